@@ -1,0 +1,31 @@
+#pragma once
+// Whole-file reads and atomic whole-file writes. Every file the program
+// rewrites goes through WriteFileAtomic, so a crash or a full disk never
+// leaves a half-written file behind.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "io/Status.h"
+
+namespace io {
+
+// Reads the file's bytes into out. A missing file gives Status::NotFound.
+Status ReadFile(const std::filesystem::path& path, std::string& out);
+
+// Writes bytes to a temporary file in the same folder, flushes it to disk and
+// renames it over path. On failure path is left as it was.
+Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+// Splits text into lines at LF, dropping a CR before it. A final line end does
+// not start an empty last line.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Joins lines, ending each with CR LF.
+std::string JoinLinesCrLf(const std::vector<std::string>& lines);
+
+// A path's text for messages (UTF-8 on this platform).
+std::string PathText(const std::filesystem::path& path);
+
+}  // namespace io
