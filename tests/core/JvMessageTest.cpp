@@ -13,7 +13,7 @@ namespace {
 
 using namespace KeibaFunc;
 
-// The documented (code, message number) rows of each JV-Link operation, written
+// The (code, message number) rows of each JV-Link operation, written
 // as "code Mnn" pairs; operations sharing a list are listed together.
 struct OperationRows {
   std::vector<std::string> names;
@@ -89,7 +89,7 @@ std::map<int, int> ParseRows(const std::string& rows) {
 
 std::string InParens(int code) { return "(" + std::to_string(code) + ")"; }
 
-TEST(JvMessage, EveryDocumentedCodeGivesItsMessage) {
+TEST(JvMessage, EveryListedCodeGivesItsMessage) {
   for (const auto& op : AllRows()) {
     const auto rows = ParseRows(op.rows);
     for (const auto& name : op.names) {
@@ -101,7 +101,7 @@ TEST(JvMessage, EveryDocumentedCodeGivesItsMessage) {
   }
 }
 
-TEST(JvMessage, UndocumentedCodesGiveOnlyTheCode) {
+TEST(JvMessage, UnlistedCodesGiveOnlyTheCode) {
   for (const auto& op : AllRows()) {
     const auto rows = ParseRows(op.rows);
     for (const auto& name : op.names) {

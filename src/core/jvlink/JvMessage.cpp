@@ -6,7 +6,7 @@ namespace KeibaFunc {
 
 namespace {
 
-// Texts exactly as JV-Link's documentation words them, quirks included (the
+// Texts exactly as JV-Link words them, quirks included (the
 // leading blank of 7, "NotFount" in 22, the mixed full- and half-width forms).
 constexpr std::string_view kMessages[] = {
     "正常に実行されました。",                                                      // 1

@@ -9,7 +9,7 @@ namespace KeibaFunc {
 
 // The explanation of `code` as returned by the JV-Link operation named
 // `operation` (exact, case-sensitive name such as "JVOpen"), followed by
-// "(" + code + ")". A code the operation does not document, or an unknown
+// "(" + code + ")". A code the operation does not list, or an unknown
 // operation, gives only the parenthesised code. Every name beginning with
 // "JVSet" shares the texts of JVSetUIProperties. For JVStatus a positive code
 // is a count of downloaded files, for JVRead, JVGets and JVMVRead the size of
