@@ -1,0 +1,39 @@
+#pragma once
+// The accumulated files of a service folder: accumulated/<SPEC>/<ts>-<name>.jvd,
+// <ts> the file's timestamp yyyymmddhhnnss, a <name> starting with "setup"
+// marking set-up data. Names of any other form are not data files and are
+// passed over. The download cache mirrors the layout: cache/<SPEC>/<file>.
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jvlink {
+
+struct AccumulatedFile {
+  std::string spec;       // "RACE"
+  std::string timestamp;  // yyyymmddhhnnss
+  std::string fileName;   // "<ts>-<name>.jvd"
+  bool setup = false;
+  std::filesystem::path source;
+};
+
+// The specs JVOpen accepts: the data service's accumulated specs and any
+// four-character folder of letters and digits under accumulatedDir.
+std::set<std::string> KnownAccumulatedSpecs(const std::filesystem::path& accumulatedDir);
+
+// The files of specs newer than fromtime, set-up files only when includeSetup,
+// in timestamp order; equal timestamps keep the order of specs, then names.
+std::vector<AccumulatedFile> SelectAccumulatedFiles(const std::filesystem::path& accumulatedDir,
+                                                    const std::vector<std::string>& specs,
+                                                    std::string_view fromtime,
+                                                    bool includeSetup);
+
+std::filesystem::path CachePath(const std::filesystem::path& cacheDir,
+                                const AccumulatedFile& file);
+
+// True when the cache holds a complete copy of file (same size as the source).
+bool IsCached(const std::filesystem::path& cacheDir, const AccumulatedFile& file);
+
+}  // namespace jvlink

@@ -1,0 +1,77 @@
+#include "jvlink/ServiceConfig.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "io/FileIo.h"
+#include "jvlink/RequestText.h"
+
+namespace jvlink {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+// A rate that is a finite positive number; anything else is refused.
+bool ParseRate(std::string_view text, double& rate) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return false;
+  if (!std::isfinite(value) || value <= 0) return false;
+  rate = value;
+  return true;
+}
+
+}  // namespace
+
+ServiceConfig ParseServiceConfig(std::string_view text) {
+  ServiceConfig config;
+  int lineNumber = 0;
+  for (const auto& rawLine : io::SplitLines(text)) {
+    ++lineNumber;
+    std::string_view line = rawLine;
+    if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    line = Trim(line);
+    if (line.empty()) continue;
+    const auto equals = line.find('=');
+    const std::string where = "service.conf " + std::to_string(lineNumber) + "行目: ";
+    if (equals == std::string_view::npos) {
+      config.problems.push_back(where + "\"key = value\" の形ではありません。");
+      continue;
+    }
+    const std::string_view key = Trim(line.substr(0, equals));
+    const std::string_view value = Trim(line.substr(equals + 1));
+    if (key == "download_files_per_second") {
+      if (!ParseRate(value, config.downloadFilesPerSecond)) {
+        config.problems.push_back(where + "download_files_per_second は正の数にしてください。");
+      }
+    } else if (key == "live_day") {
+      if (IsDayText(value)) {
+        config.liveDays.emplace(value);
+      } else {
+        config.problems.push_back(where + "live_day は yyyymmdd の日付にしてください。");
+      }
+    } else if (key == "fault") {
+      config.faultEntries.emplace_back(value);
+    }
+  }
+  return config;
+}
+
+ServiceConfig ReadServiceConfig(const std::filesystem::path& file) {
+  std::string text;
+  const io::Status status = io::ReadFile(file, text);
+  if (!status.ok()) {
+    ServiceConfig config;
+    config.problems.push_back(status.message());
+    return config;
+  }
+  return ParseServiceConfig(text);
+}
+
+}  // namespace jvlink
