@@ -52,19 +52,29 @@ class DataStore {
   // True when the file exists on disk or is held in memory.
   bool Exists(const std::filesystem::path& file) const;
 
-  // Write-back mode (off by default).
+  // Write-back mode (off by default). Single-line files and odds files are
+  // written at once in either mode. Turning write-back off writes nothing by
+  // itself: held files are written by Flush() or by the next store into them.
   void SetWriteBack(bool on);
   // Writes every file changed in memory and forgets them. On the first failure
   // the remaining files stay in memory and the failure is returned.
   io::Status Flush();
+  // Number of files held in memory, waiting for Flush().
+  size_t HeldFileCount() const { return held_.size(); }
 
  private:
   struct HeldFile {
     std::vector<std::string> lines;
     bool changed = false;
   };
+  // The file's lines, from memory or from disk (a missing file gives no lines
+  // and existed = false); a file read from disk is tidied for its type.
   io::Status Load(const std::filesystem::path& file, HeldFile*& held, bool& existed);
-  io::Status Save(const std::filesystem::path& file, HeldFile& held);
+  // After a change: kept in memory with write-back, otherwise written now.
+  io::Status Commit(const std::filesystem::path& file, HeldFile& held);
+  io::Status Save(const std::filesystem::path& file, const std::vector<std::string>& lines);
+  // Refuses a path that is not a file directly inside the data folder.
+  io::Status CheckPlace(const std::filesystem::path& file) const;
 
   DataFolder folder_;
   bool writeBack_ = false;
