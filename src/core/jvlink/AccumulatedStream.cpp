@@ -1,7 +1,7 @@
 #include "jvlink/AccumulatedStream.h"
 
-#include "io/FileIo.h"
 #include "jvlink/RecordLines.h"
+#include "jvlink/ServiceFile.h"
 
 namespace jvlink {
 
@@ -57,7 +57,7 @@ int AccumulatedStream::LoadCurrent() {
     }
   }
   std::string bytes;
-  if (!io::ReadFile(CachePath(cacheDir_, files_[file_]), bytes).ok()) {
+  if (ReadServiceFile(CachePath(cacheDir_, files_[file_]), bytes) != FileRead::Ok) {
     return result::kFileNotFound;
   }
   records_ = SplitRecords(bytes);

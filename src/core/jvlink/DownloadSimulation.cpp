@@ -6,6 +6,7 @@
 #include <string>
 
 #include "io/FileIo.h"
+#include "jvlink/ServiceFile.h"
 
 namespace jvlink {
 
@@ -13,7 +14,7 @@ namespace {
 
 bool CopyIntoCache(const DownloadSimulation::Job& job) {
   std::string bytes;
-  if (!io::ReadFile(job.source, bytes).ok()) return false;
+  if (ReadServiceFile(job.source, bytes) != FileRead::Ok) return false;
   std::error_code ec;
   std::filesystem::create_directories(job.target.parent_path(), ec);
   if (ec) return false;

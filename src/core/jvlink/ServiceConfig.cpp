@@ -5,6 +5,7 @@
 
 #include "io/FileIo.h"
 #include "jvlink/RequestText.h"
+#include "jvlink/ServiceFile.h"
 
 namespace jvlink {
 
@@ -65,10 +66,9 @@ ServiceConfig ParseServiceConfig(std::string_view text) {
 
 ServiceConfig ReadServiceConfig(const std::filesystem::path& file) {
   std::string text;
-  const io::Status status = io::ReadFile(file, text);
-  if (!status.ok()) {
+  if (ReadServiceFile(file, text) != FileRead::Ok) {
     ServiceConfig config;
-    config.problems.push_back(status.message());
+    config.problems.push_back(io::PathText(file) + " を読めません。");
     return config;
   }
   return ParseServiceConfig(text);

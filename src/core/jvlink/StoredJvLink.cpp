@@ -8,6 +8,7 @@
 #include "jvlink/LiveRelease.h"
 #include "jvlink/RecordLines.h"
 #include "jvlink/RequestText.h"
+#include "jvlink/ServiceFile.h"
 #include "keiba/Cp932.h"
 
 namespace jvlink {
@@ -36,7 +37,7 @@ const SteadyTime& MachineSteadyTime() {
 
 std::vector<std::string> ReleaseLines(const fs::path& file) {
   std::string bytes;
-  if (!io::ReadFile(file, bytes).ok()) return {};
+  if (ReadServiceFile(file, bytes) != FileRead::Ok) return {};
   std::vector<std::string> lines = io::SplitLines(bytes);
   for (auto& line : lines) {
     const auto first = line.find_first_not_of(" \t");
@@ -158,9 +159,9 @@ int StoredJvLink::LoadRealtime(const std::string& dataspec, const std::string& k
                                std::vector<std::string>& records) const {
   const fs::path folder = dir_ / "realtime" / dataspec;
   std::string bytes;
-  const io::Status status = io::ReadFile(folder / (key + ".jvd"), bytes);
-  if (status.IsNotFound()) return kNoData;
-  if (!status.ok()) return kInternalError;
+  const FileRead read = ReadServiceFile(folder / (key + ".jvd"), bytes);
+  if (read == FileRead::Missing) return kNoData;
+  if (read != FileRead::Ok) return kInternalError;
   records = SplitRecords(bytes);
   if (config_.liveDays.count(key.substr(0, 8))) {
     const std::string now = CompactDateTime(clock_.Now());
