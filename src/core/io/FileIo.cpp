@@ -17,6 +17,9 @@ Status ReadFile(const fs::path& path, std::string& out) {
   out.clear();
   std::error_code ec;
   if (!fs::exists(path, ec)) return Status::NotFound(PathText(path) + " がありません。");
+  if (fs::is_directory(path, ec)) {
+    return Status::IoError(PathText(path) + " はフォルダです。ファイルとして読めません。");
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) return Status::IoError(PathText(path) + " を開けません: " + std::strerror(errno));
   in.seekg(0, std::ios::end);
