@@ -36,7 +36,7 @@ ServiceConfig ParseServiceConfig(std::string_view text) {
   for (const auto& rawLine : io::SplitLines(text)) {
     ++lineNumber;
     std::string_view line = rawLine;
-    if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    line = line.substr(0, line.find('#'));
     line = Trim(line);
     if (line.empty()) continue;
     const auto equals = line.find('=');
