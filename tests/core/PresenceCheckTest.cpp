@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/RecordingFeedback.h"
+#include "jvlink/PresenceCheck.h"
+#include "jvlink/ServiceDiscovery.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PresenceCheck, WithoutServiceBeepsExplainsAndGivesNothing) {
+  const fs::path appDir = fs::temp_directory_path() / "presence-none";
+  fs::remove_all(appDir);
+  fs::create_directories(appDir);
+  ::unsetenv(jvlink::kServiceDirEnvironmentVariable);
+  app::RecordingFeedback feedback;
+  EXPECT_FALSE(jvlink::CheckJvLinkPresent(appDir, feedback).has_value());
+  EXPECT_EQ(feedback.lines,
+            (std::vector<std::string>{
+                "beep", "inform: JRA-VANのホームページより【JV-Link】を入手し、インストールしてください。"}));
+  fs::remove_all(appDir);
+}
+
+TEST(PresenceCheck, ServiceBesideTheProgramIsFoundSilently) {
+  const fs::path appDir = fs::temp_directory_path() / "presence-found";
+  fs::remove_all(appDir);
+  fs::create_directories(appDir / "JVLink");
+  std::ofstream(appDir / "JVLink" / "service.conf") << "# sample\n";
+  ::unsetenv(jvlink::kServiceDirEnvironmentVariable);
+  app::RecordingFeedback feedback;
+  const auto found = jvlink::CheckJvLinkPresent(appDir, feedback);
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(fs::canonical(*found), fs::canonical(appDir / "JVLink"));
+  EXPECT_TRUE(feedback.lines.empty());
+  fs::remove_all(appDir);
+}
+
+}  // namespace
