@@ -1,15 +1,194 @@
 #include "MainWindow.h"
 
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
 #include <QLabel>
+#include <QMenuBar>
+#include <QShowEvent>
 #include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+#include <filesystem>
 
+#include "AboutBox.h"
 #include "app/AppInfo.h"
+#include "app/ErrorLog.h"
+#include "app/SettingsKeys.h"
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+namespace settings = app::settings;
+
+namespace {
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+}  // namespace
+
+TMainForm::TMainForm(AppContext& context, QWidget* parent)
+    : QMainWindow(parent), context_(context), settings_(context.paths.SettingsFile()) {
   setObjectName("MainForm");
-  setWindowTitle(QString::fromUtf8(app::kTitle));
-  versionLabel_ = new QLabel(QString::fromUtf8(app::kVersionText), this);
-  versionLabel_->setObjectName("VersionLabel");
-  statusBar()->addPermanentWidget(versionLabel_);
-  resize(1000, 700);
+  setWindowTitle(Text(app::kTitle));
+  FormCreate();
 }
+
+void TMainForm::FormCreate() {
+  context_.paths.EnterDirectory();
+  BuildMenus();
+  BuildToolBar();
+  versionLabel_ = new QLabel(Text(app::kVersionText), this);
+  versionLabel_->setObjectName("VersionLabel");
+  statusBar()->setObjectName("StatusLine");
+  statusBar()->addPermanentWidget(versionLabel_);
+
+  move(settings::Read(settings_, settings::kLocateLeft), settings::Read(settings_, settings::kLocateTop));
+  resize(settings::Read(settings_, settings::kLocateWidth),
+         settings::Read(settings_, settings::kLocateHeight));
+
+  adminMenu_->menuAction()->setVisible(context_.paths.DeveloperMenuEnabled());
+
+  app::ErrorLog log(context_.paths, context_.clock);
+  const io::Status logged = log.StartErrorLog();
+  if (!logged.ok()) statusBar()->showMessage(QString::fromStdString(logged.message()));
+
+  maeuriMenu_->setChecked(settings::Read(settings_, settings::kMaeUriIgnore));
+  (settings::Read(settings_, settings::kStdDevKind) != 0 ? stdevp_ : stdev_)->setChecked(true);
+
+  const io::Status folders = context_.paths.CreateFolders();
+  if (!folders.ok()) {
+    context_.feedback.Beep();
+    context_.feedback.Inform(folders.message());
+  }
+}
+
+void TMainForm::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(Text("ﾌｧｲﾙ(&F)"));
+  AddCommand(file, "N9", "特定時刻オッズ出力")->setEnabled(false);
+  file->addSeparator();
+  connect(AddCommand(file, "FileExitItem", "終了(&X)"), &QAction::triggered, this, &QWidget::close);
+
+  QMenu* options = menuBar()->addMenu(Text("ｵﾌﾟｼｮﾝ(&O)"));
+  AddCommand(options, "F1", "初回データ時刻設定(&F)")->setEnabled(false);
+  AddCommand(options, "A1", "ﾃﾞｰﾀ自動取得時刻指定(&A)")->setEnabled(false);
+  AddCommand(options, "N5", "３系列時刻指定")->setEnabled(false);
+  options->addSeparator();
+  maeuriMenu_ = AddCommand(options, "maeuriMenu", "前売り時のオッズを無視(&I)",
+                           "前売りがあったレースで前日以前のオッズを無視するかどうか指定します");
+  maeuriMenu_->setCheckable(true);
+  connect(maeuriMenu_, &QAction::triggered, this, &TMainForm::MaeuriMenuClick);
+  options->addSeparator();
+  QMenu* stdDev = options->addMenu(Text("標準偏差表示"));
+  auto* group = new QActionGroup(this);
+  stdev_ = AddCommand(stdDev, "STDEV", "標本標準偏差(STDEV)");
+  stdevp_ = AddCommand(stdDev, "STDEVP", "母集団標準偏差(STDEVP)");
+  for (QAction* item : {stdev_, stdevp_}) {
+    item->setCheckable(true);
+    group->addAction(item);
+  }
+  connect(stdev_, &QAction::triggered, this, [this] { StdDevClick(0); });
+  connect(stdevp_, &QAction::triggered, this, [this] { StdDevClick(1); });
+  options->addSeparator();
+  QAction* autoOz = AddCommand(options, "AutoOzCheckMenu", "オッズの自動取得を行う");
+  autoOz->setCheckable(true);
+  autoOz->setEnabled(false);
+
+  QMenu* help = menuBar()->addMenu(Text("ﾍﾙﾌﾟ(&H)"));
+  connect(AddCommand(help, "HelpContentsItem", "使用解説書(&M)"), &QAction::triggered, this,
+          &TMainForm::HelpContentsItemClick);
+  connect(AddCommand(help, "HelpAboutItem", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."), &QAction::triggered, this,
+          &TMainForm::HelpAboutItemClick);
+  AddCommand(help, "Viewerfor1", "Palisandro２ for 地方競馬")->setEnabled(false);
+
+  adminMenu_ = menuBar()->addMenu(Text("開発用"));
+  adminMenu_->setObjectName("AdminMenu");
+  AddCommand(adminMenu_, "WIN5", "WIN5")->setEnabled(false);
+}
+
+void TMainForm::BuildToolBar() {
+  QToolBar* bar = addToolBar(Text("ツールバー"));
+  bar->setObjectName("ToolBar");
+  bar->setMovable(false);
+  struct Button {
+    const char* name;
+    const char* caption;
+    const char* hint;
+  };
+  // Commands whose windows are not built yet stay disabled.
+  const Button pending[] = {
+      {"JVBtn", "JVデータ取得", nullptr},
+      {"OzGetBtn", "オッズ一括取得", nullptr},
+      {"SokuhoOddsBtn", "ｵｯｽﾞ取得", "速報オッズを取得します"},
+      {"KekkaGetBtn", "結果情報", "レース結果データを取得します"},
+      {"GetDMBtn", "ﾏｲﾆﾝｸﾞ", "マイニングデータを取得します"},
+      {"GetWin5Btn", "WIN5", "WIN5データを取得します"},
+      {"ClipBtn1", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ", nullptr},
+  };
+  for (const Button& b : pending) {
+    QAction* action = bar->addAction(Text(b.caption));
+    action->setObjectName(b.name);
+    if (b.hint) action->setStatusTip(Text(b.hint));
+    action->setEnabled(false);
+  }
+  bar->addSeparator();
+  QAction* helpBtn = bar->addAction(Text("ﾍﾙﾌﾟ"));
+  helpBtn->setObjectName("HelpBtn");
+  connect(helpBtn, &QAction::triggered, this, &TMainForm::HelpContentsItemClick);
+  QAction* versionBtn = bar->addAction(Text("ﾊﾞｰｼﾞｮﾝ情報"));
+  versionBtn->setObjectName("VersionBtn");
+  connect(versionBtn, &QAction::triggered, this, &TMainForm::HelpAboutItemClick);
+  QAction* closeBtn = bar->addAction(Text("終了"));
+  closeBtn->setObjectName("Closebtn");
+  connect(closeBtn, &QAction::triggered, this, &QWidget::close);
+}
+
+QAction* TMainForm::AddCommand(QMenu* menu, const char* objectName, const char* caption,
+                               const char* hint) {
+  QAction* action = menu->addAction(Text(caption));
+  action->setObjectName(objectName);
+  if (hint) action->setStatusTip(Text(hint));
+  return action;
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TMainForm::FormShow() {
+  const std::string softwareId = std::string(app::kSoftwareIdStem) + app::kVersionText;
+  jvInitResult_ = context_.jvLink.JVInit(softwareId);
+  if (jvInitResult_ != 0) {
+    context_.feedback.Inform("JVInitエラーが発生しました。：" + std::to_string(jvInitResult_));
+  }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  FormCloseQuery();
+  event->accept();
+}
+
+void TMainForm::FormCloseQuery() {
+  settings::Write(settings_, settings::kLocateTop, pos().y());
+  settings::Write(settings_, settings::kLocateLeft, pos().x());
+  settings::Write(settings_, settings::kLocateWidth, width());
+  settings::Write(settings_, settings::kLocateHeight, height());
+}
+
+void TMainForm::HelpContentsItemClick() {
+  const std::filesystem::path help = context_.paths.HelpDocument();
+  if (std::filesystem::exists(help)) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help.string())));
+    return;
+  }
+  context_.feedback.Beep();
+  context_.feedback.Inform("使用解説書[Vantelscope2.pdf]が見つかりません。");
+}
+
+void TMainForm::HelpAboutItemClick() {
+  TAboutBox box(this);
+  box.exec();
+}
+
+void TMainForm::MaeuriMenuClick() {
+  settings::Write(settings_, settings::kMaeUriIgnore, maeuriMenu_->isChecked());
+}
+
+void TMainForm::StdDevClick(int kind) { settings::Write(settings_, settings::kStdDevKind, kind); }

@@ -16,6 +16,7 @@ class QtFeedback : public app::UserFeedback {
   // Boxes are shown over parent (may be null before any window exists).
   explicit QtFeedback(QWidget* parent = nullptr) : parent_(parent) {}
 
+  void SetParent(QWidget* parent) { parent_ = parent; }
   void BindLabel(app::Label label, QLabel* widget) { labels_[label] = widget; }
   void BindBar(app::Bar bar, QProgressBar* widget) { bars_[bar] = widget; }
 

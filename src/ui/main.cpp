@@ -1,23 +1,30 @@
 #include <QApplication>
 
+#include "AppContext.h"
 #include "MainWindow.h"
 #include "QtFeedback.h"
 #include "app/AppInfo.h"
 #include "app/AppPaths.h"
 #include "jvlink/PresenceCheck.h"
+#include "jvlink/StoredJvLink.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const app::AppPaths paths = app::AppPaths::ForExecutable();
 
   // Without a JV-Link service there is nothing to show: explain and end.
-  QtFeedback startupFeedback;
-  const auto service = jvlink::CheckJvLinkPresent(paths.directory(), startupFeedback);
+  QtFeedback feedback;
+  const auto service = jvlink::CheckJvLinkPresent(paths.directory(), feedback);
   if (!service) return 1;
 
   QApplication::setApplicationName(QString::fromUtf8(app::kTitle));
   QApplication::setApplicationDisplayName(QString::fromUtf8(app::kTitle));
-  TMainForm mainForm;
+
+  app::SystemClock clock;
+  jvlink::StoredJvLink jvLink(*service, clock);
+  AppContext context{paths, clock, jvLink, feedback};
+  TMainForm mainForm(context);
+  feedback.SetParent(&mainForm);
   mainForm.show();
   return application.exec();
 }
