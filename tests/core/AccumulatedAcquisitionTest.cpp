@@ -1,11 +1,10 @@
 // The accumulated acquisition against the stored-data service: texts in order,
 // the files written, LastTime, JV-Link failures, cancel and bad records.
-#include "acquire/AccumulatedAcquisition.h"
-
 #include <gtest/gtest.h>
 
 #include "AcquisitionTestSupport.h"
 #include "AppTestFolder.h"
+#include "acquire/AccumulatedAcquisition.h"
 #include "app/IniFile.h"
 #include "app/RecordingFeedback.h"
 #include "app/SettingsKeys.h"
@@ -113,8 +112,8 @@ TEST_F(AccumulatedAcquisitionTest, OpeningTakesLastTimeOrFallsBackToSetupFromAYe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "(absent)");
     fs::remove(box.settingsFile());
-    if (c.stored) ASSERT_TRUE(app::settings::Write(settings, app::settings::kJvDataGetLastTime,
-                                                   c.stored).ok());
+    if (c.stored)
+      ASSERT_TRUE(app::settings::Write(settings, app::settings::kJvDataGetLastTime, c.stored).ok());
     const auto acq = Open();
     EXPECT_EQ(acq->setupData(), c.setup);
     EXPECT_EQ(acq->startTime(), c.start);
@@ -129,8 +128,9 @@ TEST_F(AccumulatedAcquisitionTest, OpeningTakesLastTimeOrFallsBackToSetupFromAYe
 
 TEST_F(AccumulatedAcquisitionTest, DownloadsReadsStoresAndMovesLastTimeOn) {
   WriteStandardService();
-  ASSERT_TRUE(app::settings::Write(settings, app::settings::kJvDataGetLastTime,
-                                   "2011/05/20 00:00:00").ok());
+  ASSERT_TRUE(
+      app::settings::Write(settings, app::settings::kJvDataGetLastTime, "2011/05/20 00:00:00")
+          .ok());
   const auto acq = Open();
   ASSERT_FALSE(acq->setupData());
   ASSERT_TRUE(acq->Start());
@@ -236,7 +236,7 @@ TEST_F(AccumulatedAcquisitionTest, NothingNewOrOpenErrorsEndWithTheStreamClosed)
     SCOPED_TRACE(c.message);
     linkStarted = false;
     const auto acq = Open();
-    if (c.fault) box.serviceLink().Faults().AddText(c.fault);
+    if (c.fault) box.InjectFaults(c.fault);
     acq->SetStartTime(c.fault ? app::DateTime{2011, 5, 1, 0, 0, 0}
                               : app::DateTime{2011, 5, 29, 18, 0, 0});
     ui.lines.clear();
@@ -254,15 +254,17 @@ TEST_F(AccumulatedAcquisitionTest, NothingNewOrOpenErrorsEndWithTheStreamClosed)
 TEST_F(AccumulatedAcquisitionTest, StatusErrorStopsPollingAndClosesTheStream) {
   WriteStandardService();
   const auto acq = Open();
-  box.serviceLink().Faults().AddText("JVStatus=-502@call:2");
+  box.InjectFaults("JVStatus=-502@call:2");
   acq->SetStartTime({2011, 5, 20, 0, 0, 0});
   acq->Start();
   PollUntilRead(*acq);
-  EXPECT_EQ(std::vector<std::string>(ui.lines.end() - 4, ui.lines.end()),
-            (std::vector<std::string>{
-                "ProgressLabel: ダウンロード中．．．(0/3)", "beep",
-                "inform: JVStatusエラー:ダウンロードに失敗しました。（通信エラーやディスクエラーなど）(-502)",
-                "beep"}));
+  EXPECT_EQ(
+      std::vector<std::string>(ui.lines.end() - 4, ui.lines.end()),
+      (std::vector<std::string>{
+          "ProgressLabel: ダウンロード中．．．(0/3)", "beep",
+          "inform: "
+          "JVStatusエラー:ダウンロードに失敗しました。（通信エラーやディスクエラーなど）(-502)",
+          "beep"}));
   EXPECT_EQ(box.jvLink().calls.back(), "JVClose");
   EXPECT_TRUE(acq->failureReported());
   ExpectNoDataFiles();
@@ -273,7 +275,7 @@ TEST_F(AccumulatedAcquisitionTest, ReadErrorKeepsWhatWasReadButNotLastTime) {
   WriteStandardService();
   const auto acq = Open();
   // The fifth record is the first one of the second file.
-  box.serviceLink().Faults().AddText("JVRead=-402@record:5");
+  box.InjectFaults("JVRead=-402@record:5");
   acq->SetStartTime({2011, 5, 20, 0, 0, 0});
   acq->Start();
   PollUntilRead(*acq);
@@ -291,7 +293,7 @@ TEST_F(AccumulatedAcquisitionTest, ReadErrorKeepsWhatWasReadButNotLastTime) {
 TEST_F(AccumulatedAcquisitionTest, CloseErrorIsShownAfterACompleteRead) {
   WriteStandardService();
   const auto acq = Open();
-  box.serviceLink().Faults().AddText("JVClose=-201");
+  box.InjectFaults("JVClose=-201");
   acq->SetStartTime({2011, 5, 20, 0, 0, 0});
   acq->Start();
   PollUntilRead(*acq);
@@ -313,10 +315,10 @@ TEST_F(AccumulatedAcquisitionTest, CancelledDownloadClosesTheStreamSoTheNextStar
   EXPECT_TRUE(acq->downloading());
   ui.lines.clear();
   acq->Cancel();
-  EXPECT_EQ(ui.lines, (std::vector<std::string>{
-                          "ask: データ取込を中止します。実行しますか？ -> yes", "beep",
-                          "inform: JVCancel:キャンセルされました",
-                          "ProgressLabel: JVCancel:キャンセルされました"}));
+  EXPECT_EQ(ui.lines,
+            (std::vector<std::string>{"ask: データ取込を中止します。実行しますか？ -> yes", "beep",
+                                      "inform: JVCancel:キャンセルされました",
+                                      "ProgressLabel: JVCancel:キャンセルされました"}));
   EXPECT_FALSE(acq->downloading());
   EXPECT_FALSE(acq->running());
   const auto& calls = box.jvLink().calls;
@@ -444,11 +446,12 @@ TEST_F(AccumulatedAcquisitionTest, JvLinkSettingsFailureIsShown) {
   const auto acq = Open();
   acq->OpenJvLinkSettings();
   EXPECT_TRUE(ui.lines.empty());
-  box.serviceLink().Faults().AddText("JVSetUIProperties=-100");
+  box.InjectFaults("JVSetUIProperties=-100");
   acq->OpenJvLinkSettings();
-  EXPECT_EQ(ui.lines, (std::vector<std::string>{
-                          "beep", "inform: JVSetUIPropertiesエラー：パラメータが不正あるいは"
-                                  "レジストリへの保存に失敗しました。(-100)"}));
+  EXPECT_EQ(ui.lines,
+            (std::vector<std::string>{"beep",
+                                      "inform: JVSetUIPropertiesエラー：パラメータが不正あるいは"
+                                      "レジストリへの保存に失敗しました。(-100)"}));
 }
 
 }  // namespace

@@ -105,14 +105,12 @@ class LoggingJvLink : public jvlink::JvLink {
   std::vector<std::string> calls;
 
   int JVInit(const std::string& id) override { return Note("JVInit", inner_.JVInit(id)); }
-  int JVSetUIProperties() override {
-    return Note("JVSetUIProperties", inner_.JVSetUIProperties());
-  }
+  int JVSetUIProperties() override { return Note("JVSetUIProperties", inner_.JVSetUIProperties()); }
   int JVOpen(const std::string& dataspec, const std::string& fromtime, int option, int& readcount,
              int& downloadcount, std::string& lastfiletimestamp) override {
-    return Note("JVOpen " + dataspec + " " + fromtime + " " + std::to_string(option),
-                inner_.JVOpen(dataspec, fromtime, option, readcount, downloadcount,
-                              lastfiletimestamp));
+    return Note(
+        "JVOpen " + dataspec + " " + fromtime + " " + std::to_string(option),
+        inner_.JVOpen(dataspec, fromtime, option, readcount, downloadcount, lastfiletimestamp));
   }
   int JVStatus() override { return Note("JVStatus", inner_.JVStatus()); }
   int JVRead(std::string& buff, int& size, std::string& filename) override {
@@ -182,6 +180,11 @@ class AcquisitionSandbox {
     return *service_;
   }
   jvlink::StoredJvLink& serviceLink() { return *service_; }
+  // Faults in the service's text form, such as "JVRead=-402@record:5".
+  void InjectFaults(std::string_view text) {
+    const io::Status status = service_->Faults().AddText(text);
+    EXPECT_TRUE(status.ok()) << status.message();
+  }
   LoggingJvLink& jvLink() { return *logged_; }
 
   app::FixedClock clock{{2011, 5, 30, 21, 15, 40}};

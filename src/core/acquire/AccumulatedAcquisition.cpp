@@ -36,8 +36,7 @@ std::string Fraction(int done, int total) { return "(" + Count(done) + "/" + Cou
 }  // namespace
 
 AccumulatedAcquisition::AccumulatedAcquisition(jvlink::JvLink& jvLink, DataFolder folder,
-                                               app::IniFile& settings,
-                                               app::UserFeedback& feedback,
+                                               app::IniFile& settings, app::UserFeedback& feedback,
                                                const app::Clock& clock)
     : jvLink_(jvLink),
       folder_(std::move(folder)),

@@ -35,8 +35,8 @@ std::optional<app::DateTime> Checked(const app::DateTime& t) {
 
 std::optional<app::DateTime> ParseStoredDateTime(std::string_view text) {
   text = Trim(text);
-  if (text.size() != 19 || text[4] != '/' || text[7] != '/' || text[10] != ' ' ||
-      text[13] != ':' || text[16] != ':') {
+  if (text.size() != 19 || text[4] != '/' || text[7] != '/' || text[10] != ' ' || text[13] != ':' ||
+      text[16] != ':') {
     return std::nullopt;
   }
   app::DateTime t;
