@@ -13,7 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace storetest;
 
-std::string TwoDigits(int n) { return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; }
+std::string TwoDigits(int n) {
+  return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+}
 
 // A delivery of one record to one acquisition.
 struct Delivery {
@@ -32,8 +34,8 @@ std::vector<Delivery> GeneratedMonth(unsigned seed) {
   };
   auto text = [&](std::string& record, int position, int width) {
     for (int i = 0; i < width; i += 2) {
-      // Katakana ア..ン in CP932: 0x83 0x40..0x93.
-      const char kana[] = {'\x83', static_cast<char>(0x40 + pick(0, 0x53)), 0};
+      // Katakana ァ..ミ in CP932: 0x83 0x40..0x7E.
+      const char kana[] = {'\x83', static_cast<char>(pick(0x40, 0x7E)), 0};
       SetField(record, position + i, kana);
     }
   };
@@ -99,7 +101,8 @@ TEST(DataStoreWriteBackTest, GivesTheSameBytesAsStoringRecordByRecord) {
     const Acceptance one = Deliver(direct, month[i]);
     const Acceptance other = Deliver(held, month[i]);
     ASSERT_EQ(one.outcome, other.outcome) << i;
-    ASSERT_NE(one.outcome, Outcome::WriteFailed) << one.status.message();
+    ASSERT_TRUE(one.outcome == Outcome::Stored || one.outcome == Outcome::Skipped)
+        << one.status.message();
     if (one.outcome == Outcome::Stored) ++stored;
     if (random() % 900 == 0) ASSERT_TRUE(held.Flush().ok());
   }
