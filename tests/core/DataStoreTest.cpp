@@ -217,6 +217,17 @@ TEST_F(DataStoreTest, CorruptRecordsAreRefusedAndNothingIsWritten) {
   EXPECT_TRUE(FilesUnder(temp.sandbox()).empty());
 }
 
+TEST_F(DataStoreTest, RecordGoesOnlyIntoAFileOfItsType) {
+  const std::string payout = MakeRecord(KeibaFunc::kHR, "1", Key("01"));
+  EXPECT_EQ(store.StoreKeyedLine(DayFile(".jvRA"), payout, Normalise::None).code(),
+            io::Status::Code::InvalidArgument);
+  EXPECT_EQ(store.StoreSingleLine(DayFile(".jvWF"), payout).code(),
+            io::Status::Code::InvalidArgument);
+  EXPECT_EQ(store.StoreHorseSlot(HorseFile(), payout, true).code(),
+            io::Status::Code::InvalidArgument);
+  EXPECT_TRUE(FilesUnder(temp.sandbox()).empty());
+}
+
 TEST_F(DataStoreTest, FilesOutsideTheDataFolderAreRefused) {
   const std::string race = MakeRace("1", Key("01"));
   for (const fs::path& file : {temp.sandbox() / "x.jvRA", temp.data() / ".." / "x.jvRA",

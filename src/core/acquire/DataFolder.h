@@ -26,7 +26,9 @@ class DataFolder {
   // Data/<day label><extension>, extension such as ".jvRA".
   std::optional<std::filesystem::path> DayFile(std::string_view raceDay,
                                                std::string_view extension) const;
-  // Data/<day label><two-character racecourse name>.jvSEr
+  // Data/<day label><two-character racecourse name>.jvSEr, for the racecourse
+  // codes of two digits whose name is their own: "58" to "61" repeat the
+  // names of "01", "02", "04" and "07" and get no horse file of their own.
   std::optional<std::filesystem::path> HorseFile(std::string_view raceDay,
                                                  std::string_view courseCode) const;
   // Data/<yyyymmdd>/ — the race day's odds folder.

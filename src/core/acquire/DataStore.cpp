@@ -62,6 +62,15 @@ void Tidy(const KeibaFunc::RecordType* type, std::vector<std::string>& lines) {
   std::erase_if(lines, [length](const std::string& line) { return line.size() != length; });
 }
 
+// A record goes only into a file of its own type: another type's line would
+// have the wrong length for the file's readers.
+io::Status CheckFileType(const fs::path& file, std::string_view record) {
+  const KeibaFunc::RecordType* type = TypeOfFile(file);
+  if (type == nullptr || record.substr(0, 2) == type->id) return io::Status::Ok();
+  return io::Status::InvalidArgument(std::string(record.substr(0, 2)) + " レコードは " +
+                                     io::PathText(file.filename()) + " に保存できません。");
+}
+
 fs::path Normal(const fs::path& path) {
   fs::path normal = path.lexically_normal();
   if (!normal.has_filename() && normal.has_parent_path()) normal = normal.parent_path();
@@ -94,6 +103,7 @@ io::Status DataStore::StoreKeyedLine(const fs::path& file, std::string_view reco
                                      Normalise normalise) {
   if (io::Status status = CheckRecord(record); !status.ok()) return status;
   if (io::Status status = CheckPlace(file); !status.ok()) return status;
+  if (io::Status status = CheckFileType(file, record); !status.ok()) return status;
   std::string line = WithoutLineEnd(record);
   if (normalise == Normalise::ClearKindAndDate) line.replace(2, 9, "000000000");
 
@@ -125,6 +135,7 @@ io::Status DataStore::StoreHorseSlot(const fs::path& file, std::string_view reco
     return io::Status::InvalidArgument("馬毎ファイルには SE レコードだけを保存します。");
   }
   if (io::Status status = CheckPlace(file); !status.ok()) return status;
+  if (io::Status status = CheckFileType(file, record); !status.ok()) return status;
   const int race = KeibaFunc::LeadingInteger(KeibaFunc::FieldAt(record, 26, 2));
   const int horse = KeibaFunc::LeadingInteger(KeibaFunc::FieldAt(record, 29, 2));
   if (race < 1 || race > kRacesPerFile || horse < 1 || horse > kHorsesPerRace) {
@@ -146,6 +157,7 @@ io::Status DataStore::StoreHorseSlot(const fs::path& file, std::string_view reco
 io::Status DataStore::StoreSingleLine(const fs::path& file, std::string_view record) {
   if (io::Status status = CheckRecord(record); !status.ok()) return status;
   if (io::Status status = CheckPlace(file); !status.ok()) return status;
+  if (io::Status status = CheckFileType(file, record); !status.ok()) return status;
   // The whole content is replaced, so there is nothing to keep in memory.
   held_.erase(Normal(file));
   return Save(file, {WithoutLineEnd(record)});
