@@ -5,21 +5,10 @@
 #include <array>
 #include <string>
 
+#include "export/MiningValues.h"
+#include "export/PayoutValues.h"
 #include "race/CurrentTimePoint.h"
 #include "race/RecordLayout.h"
-
-// PLACEHOLDER: the payout and mining value structs come from export/ and are
-// switched in as members once export/PayoutValues.h and export/MiningValues.h
-// exist. Until then these empty stand-ins keep RaceSlot's shape.
-namespace exporting {
-struct PayoutValues {
-  void Reset() {}
-};
-struct MiningValues {
-  void Reset() {}
-  void ResetRanks() {}
-};
-}  // namespace exporting
 
 namespace race {
 

@@ -2,6 +2,11 @@
 // Rankings as sorted lists of fixed-width text keys. Numbers written
 // right-aligned in one width sort numerically as text (blank sorts before
 // digits); the fields after the first break ties, the horse number last.
+//
+// Formatted numbers are written wider than any value can need, so that a
+// huge pseudo odds value never spills into the next field or moves the horse
+// number; for values that fit the usual widths the order is the same, since
+// equal-length right-aligned texts keep their order when padded alike.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +17,8 @@ namespace race {
 
 class TextKeyRanking {
  public:
-  // `horseAt` is the 1-based position of the two-character horse number.
-  explicit TextKeyRanking(int horseAt) : horseAt_(horseAt) {}
+  // Every key ends with the horse number in two characters.
+  TextKeyRanking() = default;
 
   void Clear() { keys_.clear(); }
   void Add(std::string key) { keys_.push_back(std::move(key)); }
@@ -22,18 +27,13 @@ class TextKeyRanking {
   PerHorse<int> Ranks();
 
  private:
-  int horseAt_;
   std::vector<std::string> keys_;
 };
 
 // Key fields.
 std::string RawField(std::string_view line, int pos, int width);  // as stored, padded
 std::string HorseKey(int horse);                                  // "%2d"
-std::string OddsKey(double odds, int width);                       // "%w.1f"
-
-// Horse position in each key kind.
-inline constexpr int kThreeSeriesRawHorseAt = 9;  // raw(4) raw(4) horse
-inline constexpr int kThreeSeriesPseudoHorseAt = 15;  // %8.1f %6.1f horse
-inline constexpr int kCurrentHorseAt = 13;           // %6.1f %6.1f horse
+// Odds rounded to one decimal, right-aligned in a fixed width of 12.
+std::string OddsKey(double odds);
 
 }  // namespace race
