@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "AppContext.h"
 #include "MainWindow.h"
@@ -26,5 +27,14 @@ int main(int argc, char* argv[]) {
   TMainForm mainForm(context);
   feedback.SetParent(&mainForm);
   mainForm.show();
+
+  // Debugging aid: PALISANDRO_SCREENSHOT=file.png saves the window and quits.
+  const QString screenshot = qEnvironmentVariable("PALISANDRO_SCREENSHOT");
+  if (!screenshot.isEmpty()) {
+    QTimer::singleShot(1500, &mainForm, [&mainForm, screenshot] {
+      mainForm.grab().save(screenshot);
+      QApplication::quit();
+    });
+  }
   return application.exec();
 }
