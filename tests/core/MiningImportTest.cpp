@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ResultTestRecords.h"
 #include "export/MiningCard.h"
+#include "export/MiningImport.h"
 #include "export/MiningRecords.h"
 
 namespace {
@@ -116,6 +118,63 @@ TEST(MiningCardTest, HeaderColourByKind) {
   for (const int other : {0, 4, 7, 9, -1}) {
     EXPECT_EQ(exporting::MiningHeaderColour(other), (Rgb{192, 192, 192})) << other;
   }
+}
+
+class MiningImportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    slots_[0].ra = Ra(TokyoKey("01"), "03");
+    slots_[1].ra = Ra(TokyoKey("11"), "03");
+  }
+  void Import() { exporting::ImportMining(day_); }
+
+  storetest::TempFolder folder_;
+  std::filesystem::path raceFile_ = folder_.data() / storetest::Utf8Path("2011年05月29日.jvRA");
+  std::filesystem::path dmFile_ = folder_.data() / storetest::Utf8Path("2011年05月29日.jvDM");
+  std::filesystem::path tmFile_ = folder_.data() / storetest::Utf8Path("2011年05月29日.jvTM");
+  race::DayCatalogue day_ = DayOf(raceFile_);
+  std::array<race::RaceSlot, 36>& slots_ = day_.slots;
+};
+
+TEST_F(MiningImportTest, RecordsGoToTheSlotOfTheirRace) {
+  WriteLines(dmFile_, {Dm("1", TokyoKey("05"), {"12000"}),  // not a race of the day
+                       Dm("7", "2011052905" "0308" "11", {"13500", "13400"}),
+                       std::string(301, ' ')});
+  WriteLines(tmFile_, {Tm("2", TokyoKey("01"), {"0400", "0600"})});
+  Import();
+
+  EXPECT_EQ(slots_[1].dm, Dm("7", "2011052905" "0308" "11", {"13500", "13400"}));
+  EXPECT_EQ(slots_[1].mining.timeKind, 3);
+  EXPECT_EQ(Ranks(slots_[1].mining.timeRank, 3), (std::vector<int>{2, 1, 0}));
+  EXPECT_EQ(slots_[1].mining.versusKind, 0);
+  EXPECT_EQ(slots_[1].tm, std::string(139, ' '));
+
+  EXPECT_EQ(slots_[0].dm, std::string(301, ' '));
+  EXPECT_EQ(slots_[0].mining.timeKind, 0);
+  EXPECT_EQ(slots_[0].mining.predictedTime[0], 0);
+  EXPECT_EQ(slots_[0].mining.versusKind, 2);
+  EXPECT_EQ(Ranks(slots_[0].mining.scoreRank, 3), (std::vector<int>{2, 1, 0}));
+  // The blank record matched no empty slot.
+  EXPECT_EQ(slots_[2].mining.timeKind, 0);
+  EXPECT_EQ(slots_[2].dm, std::string(301, ' '));
+}
+
+TEST_F(MiningImportTest, ReimportReplacesEverythingIncludingRanks) {
+  WriteLines(dmFile_, {Dm("1", TokyoKey("11"), {"13500", "13400", "13300"})});
+  Import();
+  EXPECT_EQ(slots_[1].mining.timeRank[2], 1);
+
+  // A corrected prediction without horse 3, then no files at all.
+  WriteLines(dmFile_, {Dm("2", TokyoKey("11"), {"13500", "13400"})});
+  Import();
+  EXPECT_EQ(Ranks(slots_[1].mining.timeRank, 3), (std::vector<int>{2, 1, 0}));
+  EXPECT_EQ(slots_[1].mining.timeKind, 2);
+
+  std::filesystem::remove(dmFile_);
+  Import();
+  EXPECT_EQ(slots_[1].dm, std::string(301, ' '));
+  EXPECT_EQ(slots_[1].mining.timeKind, 0);
+  EXPECT_EQ(Ranks(slots_[1].mining.timeRank, 3), (std::vector<int>{0, 0, 0}));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ResultTestRecords.h"
+#include "export/PayoutImport.h"
 #include "export/PayoutRecord.h"
 #include "export/PayoutView.h"
 #include "export/RaceResults.h"
@@ -172,6 +174,105 @@ TEST(RaceResultsTest, WinningPairsAndPodium) {
   EXPECT_EQ(exporting::PodiumPlace(finish, 5), 0);
   EXPECT_EQ(exporting::PodiumPlace(finish, 0), 0);
   EXPECT_EQ(exporting::PodiumPlace(finish, 19), 0);
+}
+
+// A day of two races at Tokyo (1R with 3 runners, 11R with 2) and a
+// placeholder record between them.
+class PayoutImportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteLines(raceFile_, {Ra(TokyoKey("01"), "03"), std::string(1270, ' '),
+                           Ra(TokyoKey("11"), "02")});
+    std::vector<std::string> horses(216, std::string(553, ' '));
+    horses[0] = Se(TokyoKey("01"), "01", "02", "0034", "02");
+    horses[1] = Se(TokyoKey("01"), "02", "01", "0021", "01");
+    horses[2] = Se(TokyoKey("01"), "03", "  ", "    ", "  ");
+    horses[180] = Se(TokyoKey("11"), "01", "01", "0012", "01");
+    horses[181] = Se(TokyoKey("11"), "02", "02", "0150", "02");
+    WriteLines(folder_.data() / storetest::Utf8Path("2011年05月29日東京.jvSEr"), horses);
+  }
+
+  std::string Payout11(bool withQuinella) const {
+    std::string hr = Hr(TokyoKey("11"));
+    PutEntry(hr, kWin, 0, "01" "000000120" "01");
+    if (withQuinella) PutEntry(hr, kQuinella, 0, "0102" "000000900" "001");
+    return hr;
+  }
+
+  bool Import(int shown) { return exporting::ImportPayouts(day_, shown); }
+
+  storetest::TempFolder folder_;
+  std::filesystem::path raceFile_ = folder_.data() / storetest::Utf8Path("2011年05月29日.jvRA");
+  std::filesystem::path payoutFile_ = folder_.data() / storetest::Utf8Path("2011年05月29日.jvHR");
+  race::DayCatalogue day_ = DayOf(raceFile_);
+  std::array<race::RaceSlot, 36>& slots_ = day_.slots;
+};
+
+TEST_F(PayoutImportTest, FillsSlotsAndMatchesPayoutsByRaceKey) {
+  std::string otherDay = Hr(TokyoKey("05"));  // a race the day file does not hold
+  PutEntry(otherDay, kWin, 0, "03" "000000500" "03");
+  WriteLines(payoutFile_, {otherDay, Payout11(true), std::string(717, ' ')});
+
+  Import(exporting::kNoShownRace);
+
+  EXPECT_EQ(slots_[0].ra, Ra(TokyoKey("01"), "03"));
+  EXPECT_EQ(slots_[1].ra, Ra(TokyoKey("11"), "02"));  // the placeholder took no slot
+  EXPECT_EQ(slots_[0].se[1], Se(TokyoKey("01"), "02", "01", "0021", "01"));
+  EXPECT_EQ((std::vector<int>{slots_[0].finishPos[0], slots_[0].finishPos[1],
+                              slots_[0].finishPos[2]}),
+            (std::vector<int>{2, 1, 0}));
+  EXPECT_DOUBLE_EQ(slots_[0].finalWinOdds[1], 2.1);
+  EXPECT_EQ(slots_[1].finalPopularity[1], 2);
+  EXPECT_DOUBLE_EQ(slots_[1].finalWinOdds[1], 15.0);
+
+  EXPECT_EQ(slots_[1].hr, Payout11(true));
+  EXPECT_TRUE(slots_[1].payout.taken);
+  EXPECT_EQ(slots_[1].payout.quinella[0].label, " 1- 2");
+  // Neither the other day's record nor the blank one lands anywhere.
+  for (size_t s = 0; s < slots_.size(); ++s) {
+    if (s == 1) continue;
+    EXPECT_EQ(slots_[s].hr, std::string(717, ' ')) << s;
+    EXPECT_FALSE(slots_[s].payout.taken) << s;
+    EXPECT_EQ(slots_[s].payout.win[0].horse, 0) << s;
+  }
+}
+
+TEST_F(PayoutImportTest, ShownRaceReloadsOnlyForItsFirstPayout) {
+  EXPECT_FALSE(Import(1));  // no payout file yet
+  WriteLines(payoutFile_, {Payout11(true)});
+  EXPECT_FALSE(Import(0));  // another race is on display
+  slots_[1].payout.Reset();  // a new day load
+  EXPECT_TRUE(Import(1));
+  EXPECT_FALSE(Import(1));  // already taken in
+
+  // A corrected record drops its combination from the tables.
+  WriteLines(payoutFile_, {Payout11(false)});
+  EXPECT_FALSE(Import(1));
+  EXPECT_EQ(slots_[1].payout.quinella[0].label, "");
+  EXPECT_EQ(slots_[1].payout.win[0].horse, 1);
+}
+
+TEST_F(PayoutImportTest, MissingAndDamagedFilesLeaveWhatCanBeRead) {
+  // Without a payout file the slots keep the payout records they hold.
+  slots_[1].hr = Payout11(true);
+  Import(exporting::kNoShownRace);
+  EXPECT_EQ(slots_[1].payout.quinella[0].label, " 1- 2");
+
+  // A horse file cut short: the entries it lacks read as blank. Damaged
+  // payout lines (too short, too long) do not move the record between them.
+  WriteLines(folder_.data() / storetest::Utf8Path("2011年05月29日東京.jvSEr"),
+             {Se(TokyoKey("01"), "01", "02", "0034", "02")});
+  WriteLines(payoutFile_, {"HR2", Payout11(true), std::string(800, '9')});
+  Import(exporting::kNoShownRace);
+  EXPECT_EQ(slots_[0].finishPos[0], 2);
+  EXPECT_EQ(slots_[0].se[1], std::string(553, ' '));
+  EXPECT_EQ(slots_[1].se[0], std::string(553, ' '));
+  EXPECT_EQ(slots_[1].payout.win[0].horse, 1);
+
+  // No day chosen: nothing is read from anywhere.
+  race::DayCatalogue fresh;
+  EXPECT_FALSE(exporting::ImportPayouts(fresh, 0));
+  EXPECT_EQ(fresh.slots[0].ra, std::string(1270, ' '));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "StoreTestRecords.h"
 #include "io/FileIo.h"
 #include "keiba/RecordTypes.h"
+#include "race/DayCatalogue.h"
 
 namespace resulttest {
 
@@ -79,6 +80,14 @@ inline std::string Se(std::string_view raceKey, std::string_view horse, std::str
 
 inline void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
   storetest::WriteBytes(file, io::JoinLinesCrLf(lines));
+}
+
+// A catalogue with the day of 2011-05-29 chosen and nothing loaded yet.
+inline race::DayCatalogue DayOf(const std::filesystem::path& dayRaceFile) {
+  race::DayCatalogue day;
+  day.dayLabel = "2011年05月29日";
+  day.dayRaceFile = dayRaceFile;
+  return day;
 }
 
 }  // namespace resulttest
