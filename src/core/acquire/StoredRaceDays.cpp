@@ -32,6 +32,14 @@ std::string RaceDayOfLabel(std::string_view dayLabel) {
   return raceDay;
 }
 
+int FirstDayNotAfter(const std::vector<std::string>& dayLabels, std::string_view today) {
+  for (size_t i = 0; i < dayLabels.size(); ++i) {
+    const std::string raceDay = RaceDayOfLabel(dayLabels[i]);
+    if (!raceDay.empty() && raceDay <= today) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 std::vector<std::string> StoredRaceDays(const DataFolder& folder) {
   std::vector<std::string> labels;
   std::error_code error;

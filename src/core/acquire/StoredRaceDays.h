@@ -15,6 +15,11 @@ namespace acquire {
 // name is not a day label followed by ".jvRA" are not listed.
 std::vector<std::string> StoredRaceDays(const DataFolder& folder);
 
+// The index of the first day (newest first) that is not later than today
+// ("yyyymmdd"): the day the bulk odds window preselects. -1 when every day is
+// later or the list is empty.
+int FirstDayNotAfter(const std::vector<std::string>& dayLabels, std::string_view today);
+
 // "yyyymmdd" of a day label "yyyy年mm月dd日"; empty when the text is not the
 // label of a calendar day.
 std::string RaceDayOfLabel(std::string_view dayLabel);
