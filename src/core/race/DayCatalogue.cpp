@@ -7,6 +7,8 @@
 #include "acquire/StoredRaceDays.h"
 #include "app/Clock.h"
 #include "app/UserFeedback.h"
+#include "export/MiningImport.h"
+#include "export/PayoutImport.h"
 #include "keiba/CodeTables.h"
 #include "keiba/NumberFormat.h"
 #include "keiba/RecordField.h"
@@ -138,21 +140,10 @@ int DayCatalogue::LoadDay(const std::string& label, const LoadContext& context) 
   }
   views.RaceListChanged(raceList);
 
-  if (const auto hrLines = ReadRecordLines(DayFile(".jvHR"), layout::kHrLine, BadLine::Drop)) {
-    const size_t count = std::min<size_t>(hrLines->size(), kSlotCount);
-    for (size_t i = 0; i < count; ++i) {
-      const std::string& hr = (*hrLines)[i];
-      for (int s = 0; s < loadedCount; ++s) {
-        RaceSlot& slot = slots[static_cast<size_t>(s)];
-        if (Field(slot.ra, layout::kCourse) == Field(hr, layout::kCourse) &&
-            Field(slot.ra, layout::kRaceNumber) == Field(hr, layout::kRaceNumber)) {
-          slot.hr = hr;
-          break;
-        }
-      }
-    }
-  }
+  // The payout import matches each payout record to the slot of its race.
+  exporting::ImportPayouts(*this, exporting::kNoShownRace);
   views.DayResultsLoaded(*this);
+  exporting::ImportMining(*this);
   views.DayMiningLoaded(*this);
 
   const int lead = acquire::AutoFetchLeadMinutes(context.settings);
