@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,10 @@
 #include "app/RecordingFeedback.h"
 #include "io/FileIo.h"
 #include "jvlink/JvMessage.h"
+#include "keiba/CodeTables.h"
 #include "keiba/Cp932.h"
+#include "keiba/RecordField.h"
+#include "sample/Generator.h"
 
 namespace acquire {
 namespace {
@@ -117,6 +121,68 @@ TEST_F(DayFetchTest, ResultsUpdateRacesHorsesAndPayoutsOfAFiledDay) {
   EXPECT_EQ(refreshed, (std::vector<DayCommand>{DayCommand::Results}));
   EXPECT_FALSE(Fetch().failureReported());
   EXPECT_FALSE(fs::exists(sb.errorLogFile()));
+}
+
+// A generated race day, filed before its races were run: the day race file
+// and blank horse files. The results stream then carries every race's result
+// details, every horse's result and every payout.
+TEST_F(DayFetchTest, ResultsOfAGeneratedDayReplaceEveryRaceHorseAndPayoutLine) {
+  apptest::ScratchFolder generated;
+  sample::GeneratorOptions options;
+  options.out = generated.path() / "service";
+  options.firstDay = {2011, 5, 28};
+  options.seed = 5;
+  ASSERT_TRUE(sample::GenerateServiceFolder(options).ok());
+  const std::string stream =
+      ReadBytes(options.out / "realtime" / "0B12" / "20110528.jvd");
+  sb.WriteService("realtime/0B12/20110528.jvd", stream);
+
+  // The last record of each race key (RA, HR) and of each horse slot (SE).
+  std::map<std::string, std::string> firstRace, lastRace, lastPayout;
+  std::map<std::string, std::vector<std::string>> horseFiles;  // course -> 216 slots
+  for (const std::string& line : io::SplitLines(stream)) {
+    const std::string type(KeibaFunc::FieldAt(line, 1, 2));
+    const std::string key(KeibaFunc::FieldAt(line, 12, 16));
+    if (type == "RA") {
+      firstRace.try_emplace(key, ZeroedKindAndDate(line + "\r\n"));
+      lastRace[key] = ZeroedKindAndDate(line + "\r\n");
+    } else if (type == "HR") {
+      lastPayout[key] = line;
+    } else if (type == "SE") {
+      auto& slots = horseFiles[key.substr(8, 2)];
+      slots.resize(216, std::string(553, ' '));
+      const int race = KeibaFunc::LeadingInteger(key.substr(14, 2));
+      const int horse = KeibaFunc::LeadingInteger(KeibaFunc::FieldAt(line, 29, 2));
+      slots[static_cast<size_t>((race - 1) * 18 + horse - 1)] = line;
+    }
+  }
+  ASSERT_EQ(lastRace.size(), lastPayout.size());
+  ASSERT_GE(lastRace.size(), 24u);
+  auto sortedValues = [](const std::map<std::string, std::string>& byKey) {
+    std::vector<std::string> lines;
+    for (const auto& [key, line] : byKey) lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    return io::JoinLinesCrLf(lines);
+  };
+  PutData("2011年05月28日.jvRA", sortedValues(firstRace));
+  for (const auto& [course, slots] : horseFiles) {
+    PutData("2011年05月28日" + KeibaFunc::CourseName(course, 2) + ".jvSEr",
+            io::JoinLinesCrLf(std::vector<std::string>(216, std::string(553, ' '))));
+  }
+
+  request.dayKey = "20110528";
+  ASSERT_TRUE(Fetch().FetchResults(request));
+
+  EXPECT_EQ(Data("2011年05月28日.jvRA"), sortedValues(lastRace));
+  EXPECT_EQ(Data("2011年05月28日.jvHR"), sortedValues(lastPayout));
+  for (const auto& [course, slots] : horseFiles) {
+    EXPECT_EQ(Data("2011年05月28日" + KeibaFunc::CourseName(course, 2) + ".jvSEr"),
+              io::JoinLinesCrLf(slots))
+        << course;
+  }
+  EXPECT_FALSE(Fetch().failureReported());
+  EXPECT_EQ(Fetch().refusedRecords(), 0);
+  EXPECT_EQ(refreshed, (std::vector<DayCommand>{DayCommand::Results}));
 }
 
 TEST_F(DayFetchTest, ResultsWithoutDayFilesStoreOnlyPayouts) {
