@@ -18,7 +18,8 @@ enum class StdDevKind { Sample, Population };
 // race card shows it: "%5.2f" when it is computed and above 0, else empty.
 // Computed only when more than four horses hold a number in their win field.
 std::string WinShareStdDevText(const CurrentTimePoint& point, int runners, StdDevKind kind);
-// The value itself; nothing when not computed.
+// The value itself; 0 with *computed false when four horses or fewer hold a
+// number.
 double WinShareStdDev(const CurrentTimePoint& point, int runners, StdDevKind kind, bool* computed);
 
 }  // namespace race

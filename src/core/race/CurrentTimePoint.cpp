@@ -11,9 +11,12 @@ void FillAll(A& array, T value) {
   array.fill(value);
 }
 
-void ResetCommon(CurrentTimePoint& p) {
+void BlankRecords(CurrentTimePoint& p) {
   p.currentO1.assign(layout::kO1Line, ' ');
   p.currentO2.assign(layout::kO2Line, ' ');
+}
+
+void ResetValues(CurrentTimePoint& p) {
   p.o1Time.clear();
   p.o2Time.clear();
   FillAll(p.winOdds, 0.0);
@@ -41,13 +44,19 @@ void FillRatios(CurrentTimePoint& p, double value) {
 
 }  // namespace
 
+CurrentTimePoint::CurrentTimePoint() {
+  BlankRecords(*this);
+  ResetForCatalogue();
+}
+
 void CurrentTimePoint::ResetForCatalogue() {
-  ResetCommon(*this);
+  ResetValues(*this);
   FillRatios(*this, 20.0);
 }
 
 void CurrentTimePoint::ResetForRefresh() {
-  ResetCommon(*this);
+  BlankRecords(*this);
+  ResetValues(*this);
   FillRatios(*this, 0.0);
 }
 

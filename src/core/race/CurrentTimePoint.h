@@ -35,11 +35,13 @@ struct CurrentTimePoint {
   PerHorse<int> rankDiffWinLow{}, rankDiffWinPseudo{}, rankDiffPseudoLow{};  // 20 = none
   PerHorse<double> ratioWinLow{}, ratioWinPseudo{}, ratioPseudoLow{};
 
-  CurrentTimePoint() { ResetForCatalogue(); }
+  CurrentTimePoint();
 
-  // The state after a reset of the day catalogue: ratios 20.0, records blank.
+  // The values after a reset of the day catalogue: ratios 20.0, times empty;
+  // the two records are left as they are.
   void ResetForCatalogue();
-  // The state at the start of every time-point refresh: ratios 0, records blank.
+  // The state at the start of every time-point refresh: ratios 0, times
+  // empty, both records blank.
   void ResetForRefresh();
 };
 

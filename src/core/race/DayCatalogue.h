@@ -50,8 +50,9 @@ class DayCatalogue {
 
   DayCatalogue();
 
-  // Loads the day of `label` ("yyyy年mm月dd日") in the documented order and
-  // returns the race index to show next (lastShownRace, or the last race when
+  // Loads the day of `label` ("yyyy年mm月dd日"): races, horse entries,
+  // payouts and mining (through the imports of export/), fetch times, results
+  // and titles, in that order, and returns the race index to show next (lastShownRace, or the last race when
   // the list is shorter), or -1 when the race list is empty. Running the race
   // loader on it is the caller's step.
   int LoadDay(const std::string& label, const LoadContext& context);

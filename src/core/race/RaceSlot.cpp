@@ -16,11 +16,7 @@ void RaceSlot::BlankRecords() {
 
 void RaceSlot::ResetDerivedValues() {
   // The records stay; the day load blanks them separately.
-  const std::string o1 = std::move(current.currentO1);
-  const std::string o2 = std::move(current.currentO2);
   current.ResetForCatalogue();
-  current.currentO1 = o1;
-  current.currentO2 = o2;
   drawPending = false;
   title.clear();
   autoFetchTime.clear();
