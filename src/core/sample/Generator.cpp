@@ -17,6 +17,7 @@ constexpr int kResultsFileSecond = 19 * 3600;        // a day's results: 19:00 t
 constexpr int kMiningFileSecond = 19 * 3600 + 1800;  // next day's predictions: 19:30 the day before
 constexpr int kCardFileSecond = 17 * 3600;           // race cards: 17:00 the day before
 constexpr int kDayBeforeMiningMinute = 19 * 60;
+constexpr int kLiveEntriesSecond = 6 * 3600;  // next weekend's entries on a live day: 06:00
 
 // Accumulated data collected for one file.
 struct PendingFile {
@@ -159,13 +160,19 @@ io::Status Run::Execute(GeneratorReport& report) {
   if (status.ok()) status = Flush("MING", "setupming", setupMining_);
   if (!status.ok()) return status;
 
-  // Entries of the next race weekend, published before the draw.
+  // Entries of the next race weekend, published before the draw, two days
+  // ahead; with a live day, on its morning instead, so that no accumulated
+  // file is stamped later than the day being watched (the program takes the
+  // last file's stamp as the start of its next acquisition).
   const Date future = FutureEntryDay(days);
   const SampleDay next = SimulateDay({future, false, CoursesOn(future, options_.seed)}, rosters_,
                                      false, -1, 0, options_.seed);
-  const Date published = AddDays(future, -2);
-  PendingFile entries{RaceRecords(next, RaceStage::EntryList, '1', published),
-                      Timestamp({published, kCardFileSecond})};
+  Moment published{AddDays(future, -2), kCardFileSecond};
+  for (const RaceDay& d : days) {
+    if (d.live) published = {d.date, kLiveEntriesSecond};
+  }
+  PendingFile entries{RaceRecords(next, RaceStage::EntryList, '1', published.date),
+                      Timestamp(published)};
   status = Flush("RACE", "entries" + CompactDate(future), entries);
   if (!status.ok()) return status;
 
