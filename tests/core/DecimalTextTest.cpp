@@ -1,8 +1,8 @@
-#include "keiba/DecimalText.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
+
+#include "keiba/DecimalText.h"
 
 namespace {
 
@@ -19,17 +19,12 @@ TEST(DecimalTextTest, FixedRoundsHalfAwayFromZeroOnTheShortestDecimalForm) {
   const FixedCase cases[] = {
       {80.0 / 64.0, 4, 1, " 1.3"},  // printf's binary tie rule gives " 1.2"
       {2.675, 4, 2, "2.68"},        // binary value is 2.67499999...
-      {1.005, 0, 2, "1.01"},
-      {0.125, 5, 2, " 0.13"},
-      {-1.25, 0, 1, "-1.3"},
-      {-0.04, 4, 1, " 0.0"},  // rounds to zero: no minus sign
-      {9.95, 0, 1, "10.0"},   // carry into a new integer digit
-      {99.96, 5, 1, "100.0"}, // wider than the field: never cut
-      {22.857142857, 5, 1, " 22.9"},
-      {3.5, 6, 1, "   3.5"},
-      {0.0, 5, 2, " 0.00"},
-      {1234567.5, 0, 0, "1234568"},
-      {1e-7, 0, 3, "0.000"},
+      {1.005, 0, 2, "1.01"},         {0.125, 5, 2, " 0.13"}, {-1.25, 0, 1, "-1.3"},
+      {-0.04, 4, 1, " 0.0"},   // rounds to zero: no minus sign
+      {9.95, 0, 1, "10.0"},    // carry into a new integer digit
+      {99.96, 5, 1, "100.0"},  // wider than the field: never cut
+      {22.857142857, 5, 1, " 22.9"}, {3.5, 6, 1, "   3.5"},  {0.0, 5, 2, " 0.00"},
+      {1234567.5, 0, 0, "1234568"},  {1e-7, 0, 3, "0.000"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FixedText(c.value, c.width, c.decimals), c.expected) << c.value;

@@ -118,7 +118,7 @@ TEST(VoteShareTest, PseudoSharesSkipCancelledZeroAndHorsesBeyondTheField) {
 }
 
 TEST(VoteShareTest, EstimatedSales) {
-  EXPECT_DOUBLE_EQ(CumulativeWinSales(100000, 4.0), 20000);  // 100000 * 20% 
+  EXPECT_DOUBLE_EQ(CumulativeWinSales(100000, 4.0), 20000);  // 100000 * 20%
   EXPECT_DOUBLE_EQ(CumulativeWinSales(100000, 0), 0);
   EXPECT_DOUBLE_EQ(CumulativePlaceSales(50000, 12.5), 6250);
   EXPECT_DOUBLE_EQ(CumulativeQuinellaSales(80000, 2.5), 2000);
@@ -211,7 +211,8 @@ TEST(ThreeSeriesMeasuresTest, PseudoRanksBreakTiesOnTheSeriesWinOdds) {
 CurrentTimePoint ComparisonPoint() {
   CurrentTimePoint p;
   p.ResetForRefresh();
-  p.currentO1 = SeriesLine({{"0020", "0011", "0015"}, {"0050", "0012", "0020"}, {"----", "----", "----"}});
+  p.currentO1 =
+      SeriesLine({{"0020", "0011", "0015"}, {"0050", "0012", "0020"}, {"----", "----", "----"}});
   p.currentO2 = O2Line(RaceKey{}, "05291500");
   SetQuinella(p.currentO2, KeibaFunc::QuinellaPairNumber(1, 2), "000100", "  1");
   SetQuinella(p.currentO2, KeibaFunc::QuinellaPairNumber(1, 3), "000200", "  2");
@@ -295,9 +296,13 @@ TEST(CurrentMeasuresTest, StandardDeviationOfWinShares) {
   CurrentTimePoint p;
   p.ResetForRefresh();
   // Shares 40, 20, 10, 5 and a zero field counted as 0; the scratch is left out.
-  p.currentO1 = SeriesLine(
-      {{"0020", "", ""}, {"0040", "", ""}, {"0000", "", ""}, {"0080", "", ""}, {"----", "", ""},
-       {"0160", "", ""}, {"    ", "", ""}});
+  p.currentO1 = SeriesLine({{"0020", "", ""},
+                            {"0040", "", ""},
+                            {"0000", "", ""},
+                            {"0080", "", ""},
+                            {"----", "", ""},
+                            {"0160", "", ""},
+                            {"    ", "", ""}});
   ComputeCurrentMeasures(p, 7, false);
   EXPECT_EQ(WinShareStdDevText(p, 7, StdDevKind::Sample), "15.81");      // sqrt(1000 / 4)
   EXPECT_EQ(WinShareStdDevText(p, 7, StdDevKind::Population), "14.14");  // sqrt(1000 / 5)

@@ -117,11 +117,9 @@ TEST_F(NavigationTest, NextRaceToStartToday) {
     int expected;  // race list index, -1 when nothing moves
   };
   const Case cases[] = {
-      {{2011, 5, 29, 15, 40, 0}, 1},
-      {{2011, 5, 29, 9, 0, 0}, 0},
+      {{2011, 5, 29, 15, 40, 0}, 1},  {{2011, 5, 29, 9, 0, 0}, 0},
       {{2011, 5, 29, 16, 0, 0}, 2},  // a race starting now is not next
-      {{2011, 5, 29, 16, 40, 0}, -1},
-      {{2011, 5, 28, 15, 40, 0}, -1},  // not the race day
+      {{2011, 5, 29, 16, 40, 0}, -1}, {{2011, 5, 28, 15, 40, 0}, -1},  // not the race day
   };
   for (const auto& c : cases) {
     browser.SelectRace(0);

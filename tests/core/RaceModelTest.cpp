@@ -44,19 +44,34 @@ TEST(PickThreeSeriesTest, NearestLinesAndFallbacks) {
   garbage.first = "abcd";
   const std::vector<std::string> day = {"0930", "1229", "1231", "1530", "1535"};
   const PickCase cases[] = {
-      {"not used: first, middle, last", {"0900", "1000", "1100", "1200", "1300", "1400", "1500"},
-       notUse, "1540", SeriesKind::O1, {0, 3, 6}},
+      {"not used: first, middle, last",
+       {"0900", "1000", "1100", "1200", "1300", "1400", "1500"},
+       notUse,
+       "1540",
+       SeriesKind::O1,
+       {0, 3, 6}},
       {"1229 beats 1231 on a tie", day, normal, "1540", SeriesKind::O1, {0, 1, 3}},
       {"quinella list picks alike", day, normal, "1540", SeriesKind::O2, {0, 1, 3}},
       {"no second point: win takes the third", day, late, "1540", SeriesKind::O1, {0, 3, 3}},
       {"no second point: quinella has two lines", day, late, "1540", SeriesKind::O2, {0, 3}},
-      {"hhmm numbers: 0959 is 41 from 1000", {"0959", "1000", "1001"}, ten, "1540",
-       SeriesKind::O1, {1, 2, 2}},
-      {"second after third becomes the third", {"1245", "1225"}, normal, "1300", SeriesKind::O1,
+      {"hhmm numbers: 0959 is 41 from 1000",
+       {"0959", "1000", "1001"},
+       ten,
+       "1540",
+       SeriesKind::O1,
+       {1, 2, 2}},
+      {"second after third becomes the third",
+       {"1245", "1225"},
+       normal,
+       "1300",
+       SeriesKind::O1,
        {1, 0, 0}},
-      {"quinella second after third", {"1245", "1225"}, normal, "1300", SeriesKind::O2,
-       {1, 0, 0}},
-      {"non-numeric first reads as 0", {"0100", "0930"}, garbage, "1540", SeriesKind::O1,
+      {"quinella second after third", {"1245", "1225"}, normal, "1300", SeriesKind::O2, {1, 0, 0}},
+      {"non-numeric first reads as 0",
+       {"0100", "0930"},
+       garbage,
+       "1540",
+       SeriesKind::O1,
        {0, 1, 1}},
       {"empty list", {}, normal, "1540", SeriesKind::O1, {}},
       {"empty list, not used", {}, notUse, "1540", SeriesKind::O1, {}},
@@ -146,11 +161,10 @@ TEST_F(RaceLoadTest, BuildsTheTimeListThreeSeriesAndButtons) {
   EXPECT_EQ(catalogue.lastShownRace, 0);
   EXPECT_FALSE(model.labels.noOddsNotice);
 
-  EXPECT_EQ(s.views.steps,
-            (std::vector<std::string>{"ShowAnalysisPages", "RaceLoadStarted", "TimeListChanged",
-                                      "TimePointStarted", "TimePointHorseRows",
-                                      "ShowAnalysisPages", "RaceHeader",
-                                      "QuinellaPopularityLists", "RaceLoadFinished"}));
+  EXPECT_EQ(s.views.steps, (std::vector<std::string>{
+                               "ShowAnalysisPages", "RaceLoadStarted", "TimeListChanged",
+                               "TimePointStarted", "TimePointHorseRows", "ShowAnalysisPages",
+                               "RaceHeader", "QuinellaPopularityLists", "RaceLoadFinished"}));
 }
 
 TEST_F(RaceLoadTest, FirstDataCutFollowsTheSetting) {
@@ -171,10 +185,9 @@ TEST_F(RaceLoadTest, FirstDataCutFollowsTheSetting) {
 }
 
 TEST_F(RaceLoadTest, AdvanceSaleCutDropsTheEarlierSaleDays) {
-  std::vector<std::string> o1 = {O1Line(key, "05281500", "20110528"),
-                                 O1Line(key, "05281700", "20110528"),
-                                 O1Line(key, "05290930", "20110529"),
-                                 O1Line(key, "05291000", "20110529")};
+  std::vector<std::string> o1 = {
+      O1Line(key, "05281500", "20110528"), O1Line(key, "05281700", "20110528"),
+      O1Line(key, "05290930", "20110529"), O1Line(key, "05291000", "20110529")};
   s.day.WriteOdds(key, ".jvO1", o1);
   Load();
   EXPECT_EQ(model.timeList.size(), 4u);

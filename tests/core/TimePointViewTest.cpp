@@ -126,8 +126,9 @@ TEST_F(TimePointViewTest, MissingWinOddsFileStopsWithItsMessage) {
   ASSERT_DOUBLE_EQ(Current().winOdds[0], 3.5);
   std::filesystem::remove(model.O1File());
   Show(0);
-  EXPECT_EQ(s.day.feedback().lines,
-            (std::vector<std::string>{"beep", "inform: 該当レースの単複枠オッズが見つかりません。"}));
+  EXPECT_EQ(
+      s.day.feedback().lines,
+      (std::vector<std::string>{"beep", "inform: 該当レースの単複枠オッズが見つかりません。"}));
   EXPECT_EQ(Current().winOdds[0], 0);  // reset, not refilled
   EXPECT_EQ(Current().o1Time, "");
   EXPECT_EQ(s.views.steps, (std::vector<std::string>{"TimePointStarted"}));
@@ -148,8 +149,9 @@ TEST_F(TimePointViewTest, MissingQuinellaFileStopsOnlyAboveEightRunners) {
     Load();
     Show(0);
     if (c.message) {
-      EXPECT_EQ(s.day.feedback().lines,
-                (std::vector<std::string>{"beep", "inform: 該当レースの馬連オッズが見つかりません。"}));
+      EXPECT_EQ(
+          s.day.feedback().lines,
+          (std::vector<std::string>{"beep", "inform: 該当レースの馬連オッズが見つかりません。"}));
       EXPECT_EQ(Current().winOdds[0], 0);
       EXPECT_FALSE(s.views.Saw("TimePointHorseRows"));
     } else {

@@ -10,9 +10,9 @@
 
 namespace race {
 
-inline constexpr int kHorses = KeibaFunc::kMaxRunners;              // 18
-inline constexpr int kBrackets = KeibaFunc::kBracketPairCount;      // 36
-inline constexpr int kQuinellas = KeibaFunc::kQuinellaPairCount;    // 153
+inline constexpr int kHorses = KeibaFunc::kMaxRunners;            // 18
+inline constexpr int kBrackets = KeibaFunc::kBracketPairCount;    // 36
+inline constexpr int kQuinellas = KeibaFunc::kQuinellaPairCount;  // 153
 
 template <typename T>
 using PerHorse = std::array<T, kHorses>;  // index h - 1 for horse h
@@ -26,7 +26,8 @@ struct CurrentTimePoint {
   PerHorse<double> winOdds{}, placeLowOdds{}, placeHighOdds{};
   std::array<double, kBrackets> bracketOdds{};
   std::array<double, kQuinellas> quinellaOdds{};
-  std::array<int, kQuinellas> quinellaRank{};  // 0 when not a number or the odds are blank/cancelled
+  std::array<int, kQuinellas>
+      quinellaRank{};  // 0 when not a number or the odds are blank/cancelled
 
   PerHorse<int> winRank{}, placeLowRank{}, placeHighRank{};  // 0 = not ranked
   PerHorse<double> pseudoOdds{}, pseudoShare{};

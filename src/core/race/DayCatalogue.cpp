@@ -42,8 +42,8 @@ void ReadEntries(RaceSlot& slot, const std::vector<std::string>& horseLines) {
   const int runners = Runners(slot.ra);
   for (int i = 0; i < runners; ++i) {
     const long index = (race - 1) * static_cast<long>(kHorses) + i;
-    const bool present = race >= 1 && race <= kHorseFileRaces &&
-                         index < static_cast<long>(horseLines.size());
+    const bool present =
+        race >= 1 && race <= kHorseFileRaces && index < static_cast<long>(horseLines.size());
     if (present) slot.se[static_cast<size_t>(i)] = horseLines[static_cast<size_t>(index)];
     if (LeadingInteger(Field(slot.se[static_cast<size_t>(i)], layout::kHorseNumber)) < 1) {
       slot.drawPending = true;

@@ -38,23 +38,23 @@ extern const char kDayNotReadyText[];  // "データ作成が未完了のよう�
 class DayCatalogue {
  public:
   std::array<RaceSlot, kSlotCount> slots;
-  std::string dayLabel;                 // the selected date item "yyyy年mm月dd日"
-  std::filesystem::path dayRaceFile;    // empty until a day is chosen
-  std::set<std::string> coursesSeen;    // racecourse codes of the races read
+  std::string dayLabel;               // the selected date item "yyyy年mm月dd日"
+  std::filesystem::path dayRaceFile;  // empty until a day is chosen
+  std::set<std::string> coursesSeen;  // racecourse codes of the races read
   std::set<std::string> coursesWithEntries;
-  std::string winFiveRecord;            // WF stored line, or spaces
-  bool newPayoutRate = false;           // the day is 2014-06-07 or later
-  int loadedCount = 0;                  // race records read (0..36)
-  int lastShownRace = 0;                // survives day loads
-  std::vector<std::string> raceList;    // the race list texts, "東京 1R", "東京11R"
+  std::string winFiveRecord;          // WF stored line, or spaces
+  bool newPayoutRate = false;         // the day is 2014-06-07 or later
+  int loadedCount = 0;                // race records read (0..36)
+  int lastShownRace = 0;              // survives day loads
+  std::vector<std::string> raceList;  // the race list texts, "東京 1R", "東京11R"
 
   DayCatalogue();
 
   // Loads the day of `label` ("yyyy年mm月dd日"): races, horse entries,
   // payouts and mining (through the imports of export/), fetch times, results
-  // and titles, in that order, and returns the race index to show next (lastShownRace, or the last race when
-  // the list is shorter), or -1 when the race list is empty. Running the race
-  // loader on it is the caller's step.
+  // and titles, in that order, and returns the race index to show next (lastShownRace, or the last
+  // race when the list is shorter), or -1 when the race list is empty. Running the race loader on
+  // it is the caller's step.
   int LoadDay(const std::string& label, const LoadContext& context);
 
   // Every slot's derived values back to their initial state.

@@ -51,7 +51,8 @@ PerHorse<double> PlaceShares(std::string_view o1Line, int runners, bool upper) {
   }
   PerHorse<double> shares{};
   if (sum <= 0) return shares;
-  for (int h = 0; h < n; ++h) shares[static_cast<size_t>(h)] = weights[static_cast<size_t>(h)] / sum * 100.0;
+  for (int h = 0; h < n; ++h)
+    shares[static_cast<size_t>(h)] = weights[static_cast<size_t>(h)] / sum * 100.0;
   return shares;
 }
 

@@ -33,7 +33,7 @@ PerHorse<double> PseudoWinShares(const std::array<double, kQuinellas>& quinellaO
 std::optional<double> PseudoWinOdds(double pseudoShare);
 
 // Cumulative estimated sales of one horse (units of 100 yen).
-double CumulativeWinSales(double winTotal, double winOdds);           // total * (80/odds) / 100
+double CumulativeWinSales(double winTotal, double winOdds);            // total * (80/odds) / 100
 double CumulativePlaceSales(double placeTotal, double placeLowShare);  // total * share / 100
 double CumulativeQuinellaSales(double quinellaTotal, double pseudoShare);
 

@@ -103,8 +103,9 @@ void RaceBrowser::NextRaceToStart() {
   if (selectedDay_.empty() || catalogue_.raceList.empty()) return;
   const app::DateTime now = context_.clock.Now();
   const std::string& ra = catalogue_.slots[0].ra;
-  const std::string slotDay = std::string(FieldAt(ra, layout::kYear.pos, layout::kYear.width)) +
-                              std::string(FieldAt(ra, layout::kMonthDay.pos, layout::kMonthDay.width));
+  const std::string slotDay =
+      std::string(FieldAt(ra, layout::kYear.pos, layout::kYear.width)) +
+      std::string(FieldAt(ra, layout::kMonthDay.pos, layout::kMonthDay.width));
   if (app::FormatCompactDate(now) != slotDay) return;
   const int next = NextRaceIndex(catalogue_, ClockHhmm(now));
   if (next >= 0) SelectRace(next);

@@ -43,9 +43,8 @@ std::vector<int> PickSeries(std::vector<std::string>& lines, SeriesKind kind,
                             const std::string& raceDayMmdd, const RaceSlot& slot,
                             const app::IniFile& ini, std::vector<std::string>& seriesLines) {
   if (app::settings::Read(ini, app::settings::kMaeUriIgnore)) ApplyAdvanceSaleCut(lines);
-  const ThreeSeriesPick pick = PickThreeSeries(lines, kind, raceDayMmdd,
-                                               Field(slot.ra, layout::kPostTime),
-                                               ReadSeriesSettings(ini));
+  const ThreeSeriesPick pick = PickThreeSeries(
+      lines, kind, raceDayMmdd, Field(slot.ra, layout::kPostTime), ReadSeriesSettings(ini));
   const std::vector<int> indexes = pick.Indexes();
   seriesLines.clear();
   for (int i : indexes) seriesLines.push_back(lines[static_cast<size_t>(i)]);
@@ -101,12 +100,12 @@ void LoadRace(DayCatalogue& catalogue, RaceModel& model, int index, const LoadCo
     model.oddsFolder = o1->parent_path();
     model.oddsFileStem = std::string(Field(slot.ra, layout::kStem));
   }
-  model.runnerCount = std::clamp(KeibaFunc::LeadingInteger(Field(slot.ra, layout::kRunners)), 0,
-                                 kHorses);
+  model.runnerCount =
+      std::clamp(KeibaFunc::LeadingInteger(Field(slot.ra, layout::kRunners)), 0, kHorses);
 
   const bool ignoreFirst = keys::Read(ini, keys::kTimeIgnoFirstTime);
-  const std::string cut =
-      std::string(Field(slot.ra, layout::kMonthDay)) + FourDigits(keys::Read(ini, keys::kTimeFirst));
+  const std::string cut = std::string(Field(slot.ra, layout::kMonthDay)) +
+                          FourDigits(keys::Read(ini, keys::kTimeFirst));
   const std::string raceDay = catalogue.RaceDay();
   const std::string raceDayMmdd = raceDay.size() == 8 ? raceDay.substr(4, 4) : std::string();
 

@@ -53,8 +53,8 @@ class RaceModel {
   std::filesystem::path oddsFolder;  // Data/yyyymmdd/; empty when the RA key is not valid
   std::string oddsFileStem;          // CCKKNNRR
 
-  std::vector<std::string> o1Lines;  // win/place/bracket snapshots, line k = time point k
-  std::vector<std::string> o2Lines;  // quinella snapshots
+  std::vector<std::string> o1Lines;        // win/place/bracket snapshots, line k = time point k
+  std::vector<std::string> o2Lines;        // quinella snapshots
   std::vector<std::string> seriesO1Lines;  // at most 3 copies of o1Lines entries
   std::vector<std::string> seriesO2Lines;
   std::array<TimePointButton, 3> buttons;

@@ -13,21 +13,21 @@
 namespace race {
 
 struct RaceSlot {
-  std::string ra;                  // RA stored line
+  std::string ra;                       // RA stored line
   std::array<std::string, kHorses> se;  // SE stored lines of horse entries 1..18
-  std::string hr;                  // HR stored line
-  std::string dm, tm;              // mining stored lines
+  std::string hr;                       // HR stored line
+  std::string dm, tm;                   // mining stored lines
 
-  bool drawPending = false;        // some read SE slot had no horse number yet
-  std::string title;               // 2011年05月29日東京02回12日11R
-  std::string autoFetchTime;       // "hhmm" or empty
-  std::string autoFetchStamp;      // autoFetchTime + "00" or empty
-  int runnerCount = 0;             // RA registered runners
+  bool drawPending = false;    // some read SE slot had no horse number yet
+  std::string title;           // 2011年05月29日東京02回12日11R
+  std::string autoFetchTime;   // "hhmm" or empty
+  std::string autoFetchStamp;  // autoFetchTime + "00" or empty
+  int runnerCount = 0;         // RA registered runners
   PerHorse<int> finishPos{};
   PerHorse<int> finalPopularity{};
   PerHorse<double> finalWinOdds{};
 
-  CurrentTimePoint current;        // the selected time point (currentO1/currentO2 inside)
+  CurrentTimePoint current;  // the selected time point (currentO1/currentO2 inside)
   exporting::PayoutValues payout;
   exporting::MiningValues mining;
 

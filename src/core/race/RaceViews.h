@@ -30,7 +30,7 @@ class RaceViews {
   virtual void DateListBuilt(const DateList& list) {}
 
   // Day load, in order.
-  virtual void TimePointButtonsReset() {}                 // captions "-"
+  virtual void TimePointButtonsReset() {}  // captions "-"
   virtual void StopResultsTimer() {}
   virtual void RaceListChanged(const std::vector<std::string>& texts) {}
   virtual void ShowAnalysisPages(bool shown) {}
@@ -41,15 +41,15 @@ class RaceViews {
   virtual void StartResultsTimer(int intervalMs) {}
 
   // Race load, in order.
-  virtual void RaceLoadStarted(const RaceContext& race) {}   // hide tables, clear rows and charts
+  virtual void RaceLoadStarted(const RaceContext& race) {}  // hide tables, clear rows and charts
   virtual void RaceCardCleared(const RaceContext& race) {}
-  virtual void TimeListChanged(const RaceContext& race) {}   // model.timeList, selectedTime
-  virtual void NoOddsNotice(const RaceContext& race) {}      // labels.noOddsNotice
+  virtual void TimeListChanged(const RaceContext& race) {}  // model.timeList, selectedTime
+  virtual void NoOddsNotice(const RaceContext& race) {}     // labels.noOddsNotice
   virtual void TimePointCountChanged(const RaceContext& race) {}
   virtual void RaceHeader(const RaceContext& race) {}
   virtual void ThreeSeriesMeasuresReady(const RaceContext& race) {}
   virtual void TimeSeriesHeaders(const RaceContext& race) {}
-  virtual void RaceHorseRows(const RaceContext& race) {}     // per-horse rows, then show 6.2/6.3
+  virtual void RaceHorseRows(const RaceContext& race) {}  // per-horse rows, then show 6.2/6.3
   virtual void Payouts(const RaceContext& race) {}
   virtual void SeriesTimeLabels(const RaceContext& race) {}  // labels.seriesTimes
   virtual void TimePointColumns(const RaceContext& race) {}  // column times, popularity lists
@@ -66,13 +66,13 @@ class RaceViews {
   virtual void StdDevChanged(const RaceContext& race) {}     // labels.stdDev
   virtual void TimePointLabels(const RaceContext& race) {}   // current time, captions
   virtual void BrowsingValues(const RaceContext& race) {}
-  virtual void VoteTotals(const RaceContext& race) {}        // labels.voteTotals
+  virtual void VoteTotals(const RaceContext& race) {}  // labels.voteTotals
   virtual void CurrentPopularityLists(const RaceContext& race) {}
   virtual void BetTypeComparisonHeaders(const RaceContext& race) {}
   virtual void TimePointTablesCleared(const RaceContext& race) {}  // row counts N + 1
   virtual void TimePointHorseRows(const RaceContext& race) {}      // race card, comparison
   virtual void GapTables(const RaceContext& race) {}
-  virtual void TimePointTablesShown(const RaceContext& race) {}    // and the matrix redraws
+  virtual void TimePointTablesShown(const RaceContext& race) {}  // and the matrix redraws
   virtual void BracketQuinellaTable(const RaceContext& race) {}
   virtual void TimeDifferenceTables(const RaceContext& race) {}
 };

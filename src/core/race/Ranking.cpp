@@ -14,7 +14,8 @@ PerHorse<int> TextKeyRanking::Ranks() {
   for (size_t i = 0; i < keys_.size(); ++i) {
     const std::string_view key = keys_[i];
     const int horse = KeibaFunc::LeadingInteger(key.substr(key.size() < 2 ? 0 : key.size() - 2));
-    if (horse >= 1 && horse <= kHorses) ranks[static_cast<size_t>(horse - 1)] = static_cast<int>(i) + 1;
+    if (horse >= 1 && horse <= kHorses)
+      ranks[static_cast<size_t>(horse - 1)] = static_cast<int>(i) + 1;
   }
   return ranks;
 }

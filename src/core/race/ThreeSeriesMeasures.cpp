@@ -65,7 +65,8 @@ void PseudoSeries(std::string_view line, int n, bool newPayoutRate,
     pseudo.Add(OddsKey(v.pseudoOdds) + OddsKey(v.winOdds) + HorseKey(h));
   }
   const PerHorse<int> ranks = pseudo.Ranks();
-  for (int h = 0; h < n; ++h) values[static_cast<size_t>(h)].pseudoRank = ranks[static_cast<size_t>(h)];
+  for (int h = 0; h < n; ++h)
+    values[static_cast<size_t>(h)].pseudoRank = ranks[static_cast<size_t>(h)];
 }
 
 void Widen(RankSpread& spread, int rank) {
@@ -97,7 +98,8 @@ ThreeSeriesMeasures ComputeThreeSeries(const std::vector<std::string>& winLines,
       Widen(spreads[kPseudoRanking], v.pseudoRank);
     }
     for (auto& spread : spreads) {
-      if (spread.best < kRankSentinel && spread.worst > 0) spread.spread = spread.worst - spread.best;
+      if (spread.best < kRankSentinel && spread.worst > 0)
+        spread.spread = spread.worst - spread.best;
     }
   }
   return m;

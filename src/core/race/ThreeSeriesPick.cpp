@@ -92,7 +92,8 @@ ThreeSeriesPick PickThreeSeries(const std::vector<std::string>& lines, SeriesKin
       continue;
     }
     // Distances are differences of the hhmm numbers themselves.
-    const int v = LeadingInteger(FieldAt(line, layout::kAnnouncedHhmm.pos, layout::kAnnouncedHhmm.width));
+    const int v =
+        LeadingInteger(FieldAt(line, layout::kAnnouncedHhmm.pos, layout::kAnnouncedHhmm.width));
     first.Offer(i, std::abs(v - f));
     if (searchSecond) second.Offer(i, std::abs(v - sValue));
     third.Offer(i, std::abs(v - tValue));

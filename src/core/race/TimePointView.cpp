@@ -19,7 +19,9 @@ namespace {
 
 using KeibaFunc::FieldAt;
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
 
 // Reads a snapshot file; nothing when it does not exist or cannot be read.
 bool ReadSnapshots(const std::filesystem::path& path, std::string& bytes) {

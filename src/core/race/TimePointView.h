@@ -11,7 +11,7 @@ class DayCatalogue;
 class RaceModel;
 struct LoadContext;
 
-extern const char kNoWinOddsText[];       // "該当レースの単複枠オッズが見つかりません。"
+extern const char kNoWinOddsText[];  // "該当レースの単複枠オッズが見つかりません。"
 extern const char kNoQuinellaOddsText[];  // "該当レースの馬連オッズが見つかりません。"
 
 // Shows model.selectedTime of the loaded race. Does nothing without a loaded
