@@ -112,16 +112,29 @@ TEST_F(DayCatalogueTest, PayoutRateFlagSwitchesOn20140607) {
   }
 }
 
-TEST_F(DayCatalogueTest, BlankOrMissingHorseSlotsMarkTheDrawPending) {
-  const RaceKey r1 = Key("05", 1), r12 = Key("05", 12);
-  s.day.WriteRaces("20110529", {RaLine(r1, "03"), RaLine(r12, "02")});
-  // Race 1 horse 2 is blank; the file ends after race 11, so race 12 has no lines.
-  s.day.WriteHorses(r1, {SeLine(r1, 1), SeLine(r1, 3)}, 200);
+TEST_F(DayCatalogueTest, BlankDamagedOrMissingHorseSlotsMarkTheDrawPending) {
+  const RaceKey r1 = Key("05", 1), r2 = Key("05", 2), r12 = Key("05", 12);
+  s.day.WriteRaces("20110529", {RaLine(r1, "02"), RaLine(r2, "02"), RaLine(r12, "02")});
+  // Race 1 horse 2 is blank; race 2 horse 1 is a damaged line; the file ends
+  // after race 11, so race 12 has no lines at all.
+  std::vector<std::string> lines(200, std::string(layout::kSeLine, ' '));
+  lines[0] = SeLine(r1, 1);
+  lines[18] = SeLine(r2, 1).substr(0, 100);
+  lines[19] = SeLine(r2, 2);
+  apptest::WriteBytes(*s.day.folder().HorseFile("20110529", "05"), JoinCrLf(lines));
   EXPECT_EQ(Load(), 0);
   EXPECT_TRUE(catalogue.slots[0].drawPending);
   EXPECT_TRUE(catalogue.slots[1].drawPending);
   EXPECT_EQ(catalogue.slots[1].se[0], std::string(layout::kSeLine, ' '));
-  EXPECT_EQ(catalogue.raceList.size(), 2u);
+  EXPECT_EQ(catalogue.slots[1].se[1], lines[19]);  // later lines keep their places
+  EXPECT_TRUE(catalogue.slots[2].drawPending);
+  EXPECT_EQ(catalogue.slots[2].se[0], std::string(layout::kSeLine, ' '));
+  EXPECT_EQ(catalogue.raceList.size(), 3u);
+
+  // Every entry present: no pending draw.
+  s.day.WriteRunners(r1, 2);
+  Load();
+  EXPECT_FALSE(catalogue.slots[0].drawPending);
 }
 
 TEST_F(DayCatalogueTest, NoHorseFileAtAllMeansTheDayIsNotReady) {
