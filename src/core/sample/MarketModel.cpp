@@ -89,10 +89,12 @@ Market SimulateMarket(const RaceCard& card, const std::vector<Runner>& runners,
   const std::vector<double> profile = SalesProfile(card, times, rng);
 
   // The market's opinion: a flatter view of the true chances plus noise.
-  std::vector<double> base(hn, 0.0), drift(hn, 0.0), shift(hn, 0.0);
+  // Early money follows its own hunches, which fade as the pools fill.
+  std::vector<double> base(hn, 0.0), drift(hn, 0.0), shift(hn, 0.0), early(hn, 0.0);
   for (int h = 1; h <= n; ++h) {
     base[static_cast<size_t>(h)] =
         0.92 * std::log(runners[static_cast<size_t>(h - 1)].chance) + 0.15 * rng.Normal();
+    early[static_cast<size_t>(h)] = 0.4 * rng.Normal();
   }
   std::vector<double> pairNoise(154, 1.0), bracketNoise(37, 1.0);
   for (double& x : pairNoise) x = std::exp(0.15 * rng.Normal());
@@ -145,12 +147,14 @@ Market SimulateMarket(const RaceCard& card, const std::vector<Runner>& runners,
     // The opinion wanders, pulled back towards the base view.
     for (int h = 1; h <= n; ++h) {
       double& d = drift[static_cast<size_t>(h)];
-      d = 0.97 * d + 0.03 * rng.Normal();
+      d = 0.98 * d + 0.04 * rng.Normal();
     }
     if (k == move.at) shift[static_cast<size_t>(move.horse)] += move.jump;  // news that stays
+    const double fading = std::pow(1.0 - profile[static_cast<size_t>(k)], 1.5);
     for (int h = 1; h <= n; ++h) {
       const size_t i = static_cast<size_t>(h);
-      opinion[i] = state[i] == EntryState::Running ? std::exp(base[i] + drift[i] + shift[i]) : 0.0;
+      const double view = base[i] + drift[i] + shift[i] + fading * early[i];
+      opinion[i] = state[i] == EntryState::Running ? std::exp(view) : 0.0;
     }
     Normalise(opinion);
 
