@@ -14,12 +14,15 @@ FixedRecord::FixedRecord(std::string_view type, int length)
 }
 
 void FixedRecord::Raw(int position, std::string_view bytes) {
-  const size_t start = static_cast<size_t>(position - 1);
-  const size_t room = bytes_.size() - 2 - std::min(start, bytes_.size() - 2);
-  bytes_.replace(start, std::min(bytes.size(), room), bytes.substr(0, room));
+  // The CR LF at the end is never overwritten.
+  const size_t end = bytes_.size() - 2;
+  const size_t start = static_cast<size_t>(std::max(position, 1) - 1);
+  if (start >= end) return;
+  const size_t count = std::min(bytes.size(), end - start);
+  bytes_.replace(start, count, bytes.substr(0, count));
 }
 
-void FixedRecord::Char(int position, char c) { bytes_[static_cast<size_t>(position - 1)] = c; }
+void FixedRecord::Char(int position, char c) { Raw(position, std::string_view(&c, 1)); }
 
 void FixedRecord::Number(int position, int width, int64_t value) {
   std::string digits = std::to_string(std::max<int64_t>(0, value));
