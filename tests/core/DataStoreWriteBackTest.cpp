@@ -2,10 +2,10 @@
 // exactly the bytes that storing record by record leaves on disk.
 #include <gtest/gtest.h>
 
-#include <random>
 
 #include "StoreTestRecords.h"
 #include "acquire/Acceptance.h"
+#include "sample/Generator.h"
 
 namespace acquire {
 namespace {
@@ -13,105 +13,100 @@ namespace {
 namespace fs = std::filesystem;
 using namespace storetest;
 
-std::string TwoDigits(int n) {
-  return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-}
-
-// A delivery of one record to one acquisition.
-struct Delivery {
-  enum Source { Accumulated, Results, Mining } source;
-  std::string record;
+// One file of the service, delivered to one acquisition.
+struct DeliveryFile {
+  enum Source { Accumulated, Results, Mining, Win5 } source;
+  std::vector<std::string> records;  // each ending in CR LF
 };
 
-// A month of race days as the acquisitions would deliver them: entries
-// before the draw (blank horse numbers), entries, results, payouts and
-// predictions, corrections of records already sent, some local races, and
-// the real-time results and mining of the last days. Shuffled within a day.
-std::vector<Delivery> GeneratedMonth(unsigned seed) {
-  std::mt19937 random(seed);
-  auto pick = [&random](int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random);
-  };
-  auto text = [&](std::string& record, int position, int width) {
-    for (int i = 0; i < width; i += 2) {
-      // Katakana ァ..ミ in CP932: 0x83 0x40..0x7E.
-      const char kana[] = {'\x83', static_cast<char>(pick(0x40, 0x7E)), 0};
-      SetField(record, position + i, kana);
+std::vector<std::string> RecordsOf(const fs::path& file) {
+  std::vector<std::string> records = ReadLines(file);
+  for (auto& record : records) record += "\r\n";
+  return records;
+}
+
+std::vector<fs::path> FilesIn(const fs::path& folder, std::string_view extension) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (entry.path().extension() == extension) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// A generated month as the acquisitions meet it: the accumulated race and
+// mining files in the order of their stamps (set-up data, then a file a day,
+// then the next weekend's entries before the draw), then each day's
+// real-time results, mining and WIN5 files.
+std::vector<DeliveryFile> GeneratedMonth(const fs::path& service) {
+  sample::GeneratorOptions options;
+  options.out = service;
+  options.firstDay = sample::Date{2011, 5, 1};
+  options.days = 8;
+  options.seed = 20110529;
+  const io::Status generated = sample::GenerateServiceFolder(options);
+  EXPECT_TRUE(generated.ok()) << generated.message();
+
+  std::vector<std::pair<std::string, fs::path>> accumulated;
+  for (const char* spec : {"RACE", "MING"}) {
+    for (const auto& file : FilesIn(service / "accumulated" / spec, ".jvd")) {
+      accumulated.emplace_back(file.filename().string(), file);
     }
-  };
-  std::vector<Delivery> month;
-  const int days[] = {1, 7, 8, 14, 15, 21, 22, 28, 29};
-  for (int d : days) {
-    const std::string day = "201105" + TwoDigits(d);
-    std::vector<Delivery> deliveries;
-    for (const char* course : {"05", "08", "04", "44"}) {
-      const bool local = std::string_view(course) == "44";
-      for (int race = 1; race <= 12; ++race) {
-        const std::string key = day + course + "02" + TwoDigits(d % 12 + 1) + TwoDigits(race);
-        const std::string runners = TwoDigits(pick(8, 18));
-        for (const char* kind : {"1", "2", "7"}) {
-          std::string ra = MakeRace(local ? "A" : kind, key, runners);
-          SetField(ra, 4, "201105" + TwoDigits(pick(1, 30)));
-          text(ra, 33, 20);
-          deliveries.push_back({Delivery::Accumulated, ra});
-          for (int horse = 1; horse <= std::stoi(runners); ++horse) {
-            std::string se =
-                MakeHorse(local ? "A" : kind, key, *kind == '1' ? "  " : TwoDigits(horse));
-            text(se, 41, 36);
-            SetField(se, 335, TwoDigits(pick(0, 18)));
-            deliveries.push_back({Delivery::Accumulated, se});
-            if (d >= 28) deliveries.push_back({Delivery::Results, se});
-          }
-        }
-        for (const auto* type : {&KeibaFunc::kHR, &KeibaFunc::kTM, &KeibaFunc::kDM}) {
-          std::string record = MakeRecord(*type, TwoDigits(pick(1, 2)).substr(1), key);
-          SetField(record, 30, std::to_string(pick(100000, 999999)));
-          deliveries.push_back({Delivery::Accumulated, record});
-          if (d >= 28) deliveries.push_back({Delivery::Results, record});
-          if (d >= 28) deliveries.push_back({Delivery::Mining, record});
-        }
-      }
+  }
+  std::sort(accumulated.begin(), accumulated.end());
+  std::vector<DeliveryFile> month;
+  for (const auto& [name, file] : accumulated) {
+    month.push_back({DeliveryFile::Accumulated, RecordsOf(file)});
+  }
+  const std::pair<const char*, DeliveryFile::Source> realtime[] = {
+      {"0B12", DeliveryFile::Results}, {"0B13", DeliveryFile::Mining},
+      {"0B17", DeliveryFile::Mining}, {"0B51", DeliveryFile::Win5}};
+  for (const auto& [spec, source] : realtime) {
+    for (const auto& file : FilesIn(service / "realtime" / spec, ".jvd")) {
+      month.push_back({source, RecordsOf(file)});
     }
-    std::shuffle(deliveries.begin(), deliveries.end(), random);
-    month.insert(month.end(), deliveries.begin(), deliveries.end());
   }
   return month;
 }
 
-Acceptance Deliver(DataStore& store, const Delivery& delivery) {
-  switch (delivery.source) {
-    case Delivery::Accumulated: return StoreAccumulated(store, delivery.record, 20110501);
-    case Delivery::Results: return StoreRealtimeResult(store, delivery.record);
-    case Delivery::Mining: return StoreRealtimeMining(store, delivery.record);
+Acceptance Deliver(DataStore& store, DeliveryFile::Source source, const std::string& record) {
+  switch (source) {
+    case DeliveryFile::Accumulated: return StoreAccumulated(store, record, 20110501);
+    case DeliveryFile::Results: return StoreRealtimeResult(store, record);
+    case DeliveryFile::Mining: return StoreRealtimeMining(store, record);
+    case DeliveryFile::Win5: return StoreWin5(store, record);
   }
   return {};
 }
 
 TEST(DataStoreWriteBackTest, GivesTheSameBytesAsStoringRecordByRecord) {
-  const std::vector<Delivery> month = GeneratedMonth(20110529);
-  TempFolder perRecord(true), writeBack(true);
+  TempFolder service(true), perRecord(true), writeBack(true);
+  const std::vector<DeliveryFile> month = GeneratedMonth(service.sandbox() / "service");
+  ASSERT_GE(month.size(), 20u);
   DataStore direct{DataFolder(perRecord.data())};
   DataStore held{DataFolder(writeBack.data())};
   held.SetWriteBack(true);
 
-  // Flushes at irregular points, as when the service switches files.
-  std::mt19937 random(7);
+  // Write-back writes its files when a delivery file ends.
   size_t stored = 0;
-  for (size_t i = 0; i < month.size(); ++i) {
-    const Acceptance one = Deliver(direct, month[i]);
-    const Acceptance other = Deliver(held, month[i]);
-    ASSERT_EQ(one.outcome, other.outcome) << i;
-    ASSERT_TRUE(one.outcome == Outcome::Stored || one.outcome == Outcome::Skipped)
-        << one.status.message();
-    if (one.outcome == Outcome::Stored) ++stored;
-    if (random() % 900 == 0) ASSERT_TRUE(held.Flush().ok());
+  for (const DeliveryFile& file : month) {
+    for (const std::string& record : file.records) {
+      const Acceptance one = Deliver(direct, file.source, record);
+      const Acceptance other = Deliver(held, file.source, record);
+      ASSERT_EQ(one.outcome, other.outcome) << record.substr(0, 27);
+      ASSERT_TRUE(one.outcome == Outcome::Stored || one.outcome == Outcome::Skipped)
+          << one.status.message();
+      if (one.outcome == Outcome::Stored) ++stored;
+    }
+    ASSERT_TRUE(held.Flush().ok());
   }
-  ASSERT_TRUE(held.Flush().ok());
   ASSERT_GT(stored, 5000u);
 
   const auto files = FilesUnder(perRecord.data());
   ASSERT_EQ(FilesUnder(writeBack.data()), files);
-  EXPECT_GE(files.size(), 9u * 5u);
+  // Eight days: race, horse (two or three courses), payout, mining and WIN5 files.
+  EXPECT_GE(files.size(), 8u * 6u);
   for (const auto& file : files) {
     EXPECT_EQ(ReadBytes(writeBack.data() / file), ReadBytes(perRecord.data() / file)) << file;
   }
