@@ -2,9 +2,14 @@
 // the files written, LastTime, JV-Link failures, cancel and bad records.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "AcquisitionTestSupport.h"
 #include "AppTestFolder.h"
+#include "acquire/Acceptance.h"
 #include "acquire/AccumulatedAcquisition.h"
+#include "acquire/AcquisitionTime.h"
+#include "acquire/DataStore.h"
 #include "app/IniFile.h"
 #include "app/RecordingFeedback.h"
 #include "app/SettingsKeys.h"
@@ -452,6 +457,58 @@ TEST_F(AccumulatedAcquisitionTest, JvLinkSettingsFailureIsShown) {
             (std::vector<std::string>{"beep",
                                       "inform: JVSetUIPropertiesエラー：パラメータが不正あるいは"
                                       "レジストリへの保存に失敗しました。(-100)"}));
+}
+
+// Files of a folder tree with their bytes, by relative UTF-8 name.
+std::map<std::string, std::string> FolderContents(const fs::path& root) {
+  std::map<std::string, std::string> contents;
+  for (const auto& name : DataFiles(root)) contents[name] = ReadBytes(root / Utf8Path(name));
+  return contents;
+}
+
+TEST_F(AccumulatedAcquisitionTest, GeneratedSetupGivesTheFilesOfStoringEveryRecordAtOnce) {
+  box.GenerateService({2011, 5, 28}, 4);
+  const auto acq = Open();
+  acq->SetSetupData(true);
+  acq->SetStartTime({2011, 5, 20, 0, 0, 0});
+  ASSERT_TRUE(acq->Start());
+  PollUntilRead(*acq, 200);
+  ASSERT_FALSE(acq->failureReported());
+  EXPECT_EQ(acq->skippedRecords(), 0);
+
+  // The same records, stored one by one as they are served, into a second folder.
+  const fs::path reference = box.appDir() / "Reference";
+  fs::create_directories(reference);
+  acquire::DataStore store{acquire::DataFolder(reference)};
+  jvlink::StoredJvLink link(box.service(), box.clock, box.steadyTime);
+  ASSERT_EQ(link.JVInit(kSoftwareId), 0);
+  int readCount = 0, downloadCount = 0;
+  std::string lastFile;
+  ASSERT_EQ(link.JVOpen("RACEMING", "20110520000000", 3, readCount, downloadCount, lastFile), 0);
+  EXPECT_EQ(downloadCount, 0);  // the acquisition left every file in the cache
+  int stored = 0;
+  std::string record, fileName;
+  for (int size = 100000, result; (result = link.JVRead(record, size, fileName)) != 0;
+       size = 100000) {
+    ASSERT_GE(result, -3);
+    if (result < 0) continue;
+    const acquire::Acceptance accepted = acquire::StoreAccumulated(store, record, 20110520);
+    ASSERT_NE(accepted.outcome, acquire::Outcome::WriteFailed) << accepted.status.message();
+    stored += accepted.outcome == acquire::Outcome::Stored;
+  }
+  link.JVClose();
+  ASSERT_GT(stored, 1000);
+
+  const auto expected = FolderContents(reference);
+  const auto written = FolderContents(box.data());
+  ASSERT_EQ(written.size(), expected.size());
+  for (const auto& [name, bytes] : expected) {
+    ASSERT_TRUE(written.count(name)) << name;
+    EXPECT_TRUE(written.at(name) == bytes) << name;
+  }
+  EXPECT_EQ(LastTime(), app::FormatDateTime(*acquire::ParseCompactDateTime(lastFile)));
+  EXPECT_EQ(ui.lines.back(), "beep");
+  EXPECT_EQ(ui.lines[ui.lines.size() - 2], "ProgressLabel: データ作成が完了しました。");
 }
 
 }  // namespace

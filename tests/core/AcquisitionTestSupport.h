@@ -18,6 +18,7 @@
 #include "jvlink/StoredJvLink.h"
 #include "keiba/Cp932.h"
 #include "keiba/RecordTypes.h"
+#include "sample/Generator.h"
 
 namespace acqtest {
 
@@ -148,7 +149,12 @@ class AcquisitionSandbox {
  public:
   AcquisitionSandbox() {
     unsetenv(jvlink::kFaultsEnvironmentVariable);
-    std::string pattern = (fs::temp_directory_path() / "palisandro-acq-XXXXXX").string();
+    // In memory where there is such a folder: the files are rewritten often
+    // and each rewrite is flushed to disk.
+    std::error_code ec;
+    const fs::path base =
+        fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "palisandro-acq-XXXXXX").string();
     if (!mkdtemp(pattern.data())) ADD_FAILURE() << "no scratch folder";
     root_ = pattern;
     fs::create_directories(data());
@@ -171,6 +177,19 @@ class AcquisitionSandbox {
 
   void WriteService(std::string_view relative, std::string_view bytes) const {
     WriteBytes(service() / Utf8Path(relative), bytes);
+  }
+
+  // Replaces the service folder with a generated one: `days` Saturdays and
+  // Sundays from firstDay on.
+  void GenerateService(const sample::Date& firstDay, int days, uint64_t seed = 7) {
+    fs::remove_all(service());
+    sample::GeneratorOptions options;
+    options.out = service();
+    options.firstDay = firstDay;
+    options.days = days;
+    options.seed = seed;
+    const io::Status status = sample::GenerateServiceFolder(options);
+    ASSERT_TRUE(status.ok()) << status.message();
   }
 
   jvlink::StoredJvLink& StartService() {

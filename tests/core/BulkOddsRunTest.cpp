@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "AcquisitionTestSupport.h"
+#include "acquire/AccumulatedAcquisition.h"
 #include "acquire/BulkOddsRun.h"
 #include "acquire/RaceOddsFetch.h"
 #include "acquire/StoredRaceDays.h"
 #include "app/AppPaths.h"
 #include "app/ErrorLog.h"
+#include "app/IniFile.h"
 #include "app/RecordingFeedback.h"
 
 namespace {
@@ -112,6 +115,13 @@ TEST_F(BulkOddsRunTest, StoredRaceDaysAreTheDayRaceFilesNewestFirst) {
       {"2011年05月29日東京", ""},     {"", ""},
   };
   for (const auto& [label, day] : labels) EXPECT_EQ(acquire::RaceDayOfLabel(label), day) << label;
+
+  // The bulk window preselects the newest day that is not in the future.
+  const std::vector<std::string> days = {"2011年06月04日", "2011年05月29日", "2011年05月28日"};
+  EXPECT_EQ(acquire::FirstDayNotAfter(days, "20110603"), 1);
+  EXPECT_EQ(acquire::FirstDayNotAfter(days, "20110604"), 0);
+  EXPECT_EQ(acquire::FirstDayNotAfter(days, "20110527"), -1);
+  EXPECT_EQ(acquire::FirstDayNotAfter({}, "20110604"), -1);
 }
 
 TEST_F(BulkOddsRunTest, DayChangeFillsSlotsLineByLineUpToThirtySix) {
@@ -335,6 +345,72 @@ TEST_F(BulkOddsRunTest, StartsAndDayChangesDuringARunAreRefused) {
   // Nothing to run without a selected day.
   window.SetDays({});
   EXPECT_FALSE(window.RunDay());
+}
+
+// What a complete fetch of a race implies: the O1 or O2 records of the
+// service's series without the deleted (0) and called-off (9) ones, position
+// 3 "0", sorted; nothing when no record remains.
+std::string ExpectedOddsFile(const fs::path& series, std::string_view type) {
+  std::vector<std::string> lines;
+  for (const auto& record : io::SplitLines(ReadBytes(series))) {
+    if (record.substr(0, 2) != type || record[2] == '0' || record[2] == '9') continue;
+    std::string line = record;
+    line[2] = '0';
+    lines.push_back(line);
+  }
+  std::sort(lines.begin(), lines.end());
+  return lines.empty() ? std::string() : io::JoinLinesCrLf(lines);
+}
+
+TEST_F(BulkOddsRunTest, GeneratedMonthRunWritesTheSeriesEveryRaceImplies) {
+  // 21, 22, 28 and 29 May; the next weekend's entries, of 4 June, come too.
+  box.GenerateService({2011, 5, 21}, 4);
+  box.StartService();
+  app::IniFile settings(box.settingsFile());
+  acquire::AccumulatedAcquisition accumulated(box.jvLink(), acquire::DataFolder(box.data()),
+                                              settings, ui, box.clock);
+  accumulated.SetStartTime({2011, 5, 15, 0, 0, 0});
+  accumulated.Start();
+  for (int i = 0; i < 100 && accumulated.downloading(); ++i) {
+    box.steadyTime.Advance(std::chrono::seconds(1));
+    accumulated.PollDownload();
+  }
+  ASSERT_FALSE(accumulated.failureReported());
+
+  bulk = std::make_unique<acquire::BulkOddsRun>(box.jvLink(), acquire::DataFolder(box.data()), ui,
+                                                cancel);
+  bulk->SetDays(acquire::StoredRaceDays(acquire::DataFolder(box.data())));
+  ASSERT_TRUE(bulk->SelectDay("2011年05月22日"));
+  ui.lines.clear();
+  ui.answers = {true};
+  ASSERT_TRUE(bulk->RunMonth());
+  EXPECT_EQ(Informs(), (std::vector<std::string>{"inform: 4日分のオッズを取り込みました。"}));
+  EXPECT_FALSE(bulk->failureReported());
+
+  int races = 0, files = 0;
+  for (const char* label :
+       {"2011年05月29日", "2011年05月28日", "2011年05月22日", "2011年05月21日"}) {
+    ASSERT_TRUE(bulk->SelectDay(label));
+    for (const std::string& race : bulk->races()) {
+      if (race.substr(0, 2) != "RA") continue;
+      ++races;
+      const std::string key = race.substr(11, 16);
+      for (const auto& [spec, type, extension] :
+           {std::tuple{"0B41", "O1", ".jvO1"}, std::tuple{"0B42", "O2", ".jvO2"}}) {
+        const std::string expected =
+            ExpectedOddsFile(box.service() / "realtime" / spec / (key + ".jvd"), type);
+        const fs::path written = OddsFile(key, extension);
+        if (expected.empty()) {
+          EXPECT_FALSE(fs::exists(written)) << key << extension;
+        } else {
+          ++files;
+          EXPECT_TRUE(ReadBytes(written) == expected) << key << extension;
+        }
+      }
+    }
+  }
+  EXPECT_GE(races, 80);
+  EXPECT_EQ(OddsFileCount(), files);  // nothing for the June day
 }
 
 }  // namespace
