@@ -9,6 +9,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "ConsoleOutput.h"
+#include "ShowCommand.h"
 #include "app/AppInfo.h"
 #include "app/AppPaths.h"
 #include "app/Clock.h"
@@ -33,8 +34,9 @@ void PrintLine(std::FILE* out, const std::string& text) {
 
 int main(int argc, char** argv) {
   using namespace palisandro;
-  const ParsedCommandLine parsed =
-      ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (IsShowCommand(args)) return RunShowCommand(args);  // reads stored data only
+  const ParsedCommandLine parsed = ParseCommandLine(args);
   if (parsed.help) {
     std::fputs(kUsage, stdout);
     return 0;
