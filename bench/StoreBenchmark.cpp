@@ -13,12 +13,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "acquire/Acceptance.h"
-#include "keiba/RecordTypes.h"
+#include "sample/DayRecords.h"
+#include "sample/RaceCalendar.h"
 
 namespace {
 
@@ -29,74 +30,23 @@ using DeliveryFile = std::vector<std::string>;
 
 constexpr int kStartDate = 20110101;
 
-std::string TwoDigits(int n) {
-  return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
-}
-
-class RecordMaker {
- public:
-  std::string Make(const KeibaFunc::RecordType& type, char kind, const std::string& key) {
-    std::string record(static_cast<size_t>(type.length - 2), ' ');
-    record.replace(0, 2, type.id);
-    record[2] = kind;
-    record.replace(3, 8, key.substr(0, 8));
-    record.replace(11, 16, key);
-    for (size_t i = 40; i + 1 < record.size(); i += 9) {
-      record[i] = static_cast<char>('0' + Pick(10));
-    }
-    return record;
-  }
-  // Katakana (CP932 0x83 0x40..0x7E) in a text field, so the byte check has work to do.
-  void Text(std::string& record, int position, int width) {
-    for (int i = 0; i + 1 < width; i += 2) {
-      record[position - 1 + i] = '\x83';
-      record[position + i] = static_cast<char>(0x40 + Pick(0x3F));
-    }
-  }
-  int Pick(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
-
- private:
-  std::mt19937 random_{2011};
-};
-
-// Saturdays and Sundays of 2011, three racecourses (two on every fourth
-// day), 12 races of 8 to 18 runners: one RACE file and one MING file a day.
+// A year of the sample generator's race days (about 104 Saturdays and
+// Sundays of two or three racecourses): for each day the results file of the
+// race data (RA, SE, HR) and the mining file (DM, TM), as the service delivers
+// them. The odds series are simulated too but not kept.
 std::vector<DeliveryFile> GenerateYear() {
-  RecordMaker maker;
+  constexpr uint64_t kSeed = 2011;
+  const sample::Rosters rosters = sample::BuildRosters(kSeed);
+  const auto days = sample::BuildRaceDays(sample::Date{2011, 1, 1}, 104, std::nullopt, kSeed);
   std::vector<DeliveryFile> files;
-  static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  int dayOfYear = 0;  // 2011-01-01 is a Saturday
-  int raceDayCount = 0;
-  for (int month = 1; month <= 12; ++month) {
-    for (int day = 1; day <= kMonthDays[month - 1]; ++day, ++dayOfYear) {
-      if (dayOfYear % 7 > 1) continue;
-      const std::string date = "2011" + TwoDigits(month) + TwoDigits(day);
-      const char* courses[] = {"05", "08", "03"};
-      const int courseCount = raceDayCount++ % 4 == 3 ? 2 : 3;
-      DeliveryFile race, mining;
-      for (int c = 0; c < courseCount; ++c) {
-        for (int number = 1; number <= 12; ++number) {
-          const std::string key = date + courses[c] + "01" + TwoDigits(raceDayCount % 9 + 1) +
-                                  TwoDigits(number);
-          const int runners = 8 + maker.Pick(11);
-          std::string ra = maker.Make(KeibaFunc::kRA, '7', key);
-          maker.Text(ra, 33, 60);
-          ra.replace(881, 2, TwoDigits(runners));
-          race.push_back(ra + "\r\n");
-          for (int horse = 1; horse <= runners; ++horse) {
-            std::string se = maker.Make(KeibaFunc::kSE, '7', key);
-            se.replace(28, 2, TwoDigits(horse));
-            maker.Text(se, 41, 36);
-            race.push_back(se + "\r\n");
-          }
-          race.push_back(maker.Make(KeibaFunc::kHR, '2', key) + "\r\n");
-          mining.push_back(maker.Make(KeibaFunc::kDM, '2', key) + "\r\n");
-          mining.push_back(maker.Make(KeibaFunc::kTM, '2', key) + "\r\n");
-        }
-      }
-      files.push_back(std::move(race));
-      files.push_back(std::move(mining));
-    }
+  for (size_t i = 0; i < days.size(); ++i) {
+    const sample::Date date = days[i].date;
+    const sample::Date before = sample::AddDays(date, -1);
+    const bool dayBeforeRaces = i > 0 && days[i - 1].date == before;
+    const sample::SampleDay day =
+        sample::SimulateDay(days[i], rosters, dayBeforeRaces, -1, 0, kSeed);
+    files.push_back(sample::RaceRecords(day, sample::RaceStage::Result, '7', date));
+    files.push_back(sample::MiningRecords(day, '1', before, 19 * 60));
   }
   return files;
 }
@@ -193,7 +143,7 @@ void BM_SetupPerRecord(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * RecordCount(files));
   state.counters["records"] = static_cast<double>(RecordCount(files));
 }
-BENCHMARK(BM_SetupPerRecord)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_SetupPerRecord)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 struct FinalFile {
   fs::path relative;
