@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "ResultTestRecords.h"
+#include "SampleResultDay.h"
 #include "export/MiningCard.h"
 #include "export/MiningImport.h"
+#include "export/PayoutImport.h"
 #include "export/MiningRecords.h"
 
 namespace {
@@ -175,6 +177,32 @@ TEST_F(MiningImportTest, ReimportReplacesEverythingIncludingRanks) {
   EXPECT_EQ(slots_[1].dm, std::string(301, ' '));
   EXPECT_EQ(slots_[1].mining.timeKind, 0);
   EXPECT_EQ(Ranks(slots_[1].mining.timeRank, 3), (std::vector<int>{0, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// The generated day's predictions arrive whole: every runner's time rank is
+// the one the generator derived from its own times, and every score survives.
+TEST(MiningImportSampleTest, RanksMatchThePredictionsOfTheGeneratedDay) {
+  resulttest::SampleResultDay sample(7);
+  exporting::ImportPayouts(sample.catalogue(), exporting::kNoShownRace);  // the races and horses
+  exporting::ImportMining(sample.catalogue());
+
+  for (const auto& simulated : sample.day().races) {
+    const race::RaceSlot* slot = sample.SlotOf(simulated.card.Key());
+    ASSERT_NE(slot, nullptr) << simulated.card.Key();
+    const MiningValues& mining = slot->mining;
+    EXPECT_EQ(mining.timeKind, 3) << slot->title;  // the horse records carry times
+    EXPECT_EQ(mining.versusKind, 3) << slot->title;
+    for (int h = 1; h <= simulated.card.runners; ++h) {
+      const size_t i = static_cast<size_t>(h);
+      EXPECT_EQ(mining.timeRank[i - 1], simulated.mining.timeRank[i]) << slot->title << h;
+      EXPECT_EQ(mining.score[i - 1], simulated.mining.score[i]) << slot->title << h;
+      EXPECT_GT(mining.scoreRank[i - 1], 0) << slot->title << h;
+    }
+  }
 }
 
 }  // namespace

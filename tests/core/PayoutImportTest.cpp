@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ResultTestRecords.h"
+#include "SampleResultDay.h"
 #include "export/PayoutImport.h"
 #include "export/PayoutRecord.h"
 #include "export/PayoutView.h"
@@ -273,6 +275,52 @@ TEST_F(PayoutImportTest, MissingAndDamagedFilesLeaveWhatCanBeRead) {
   race::DayCatalogue fresh;
   EXPECT_FALSE(exporting::ImportPayouts(fresh, 0));
   EXPECT_EQ(fresh.slots[0].ra, std::string(1270, ' '));
+}
+
+}  // namespace
+
+namespace {
+
+// Payouts of a generated day agree with its horse records: a sole winner is
+// paid its final odds, dead heats pay every winner, and the quinella and
+// exacta name the first two home.
+TEST(PayoutImportSampleTest, PayoutsAgreeWithTheHorseResults) {
+  resulttest::SampleResultDay sample(7);
+  exporting::ImportPayouts(sample.catalogue(), exporting::kNoShownRace);
+
+  int runRaces = 0;
+  for (const auto& simulated : sample.day().races) {
+    if (simulated.cancelled) continue;
+    const race::RaceSlot* slot = sample.SlotOf(simulated.card.Key());
+    ASSERT_NE(slot, nullptr) << simulated.card.Key();
+    ++runRaces;
+    const auto& payout = slot->payout;
+    EXPECT_TRUE(payout.taken);
+
+    std::vector<int> first, second, paidWinners;
+    for (int h = 1; h <= race::kHorses; ++h) {
+      const int place = exporting::PodiumPlace(slot->finishPos, h);
+      if (place == 1) first.push_back(h);
+      if (place == 2) second.push_back(h);
+    }
+    for (const auto& entry : payout.win) {
+      if (entry.horse != 0) paidWinners.push_back(entry.horse);
+    }
+    ASSERT_FALSE(first.empty()) << slot->title;
+    EXPECT_EQ(paidWinners, first) << slot->title;
+
+    if (first.size() != 1) continue;
+    const size_t w = static_cast<size_t>(first[0] - 1);
+    EXPECT_EQ(payout.win[0].payout, std::lround(slot->finalWinOdds[w] * 100)) << slot->title;
+    EXPECT_EQ(payout.win[0].popularity, slot->finalPopularity[w]) << slot->title;
+    if (second.size() != 1) continue;
+    EXPECT_EQ(exporting::WinningQuinellaPairs(payout),
+              (std::vector<int>{KeibaFunc::QuinellaPairNumber(first[0], second[0])}))
+        << slot->title;
+    EXPECT_EQ(payout.exacta[0].label, exporting::CombinationLabel({first[0], second[0]}))
+        << slot->title;
+  }
+  EXPECT_GT(runRaces, 0);
 }
 
 }  // namespace
