@@ -3,14 +3,17 @@
 // cumulative cells, the payout-rate constants, and the paint rules.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GridTestRecords.h"
+#include "analysis/CellText.h"
 #include "analysis/CellValue.h"
 #include "analysis/GridColours.h"
 #include "analysis/TimeSeriesTables.h"
+#include "keiba/DecimalText.h"
 #include "race/OddsField.h"
 
 namespace {
@@ -258,6 +261,23 @@ TEST(TimeSeriesGridsTest, DataCellsArePaintedByValue) {
   EXPECT_EQ(rule(grid, 1, 0).background, silver);
   EXPECT_EQ(rule(grid, 1, 0).align, Align::Centre);
   EXPECT_EQ(rule(grid, 0, 2).align, Align::Centre);
+}
+
+// The fast texts of exact odds and whole numbers agree with the general
+// formatters they stand in for.
+TEST(TimeSeriesGridsTest, OddsAndCountTextsMatchTheGeneralFormatters) {
+  for (int tenths = 0; tenths <= 120000; tenths += tenths < 200 ? 1 : 37) {
+    for (int width : {4, 5, 6}) {
+      ASSERT_EQ(TenthsText(tenths, width), KeibaFunc::FixedText(tenths / 10.0, width, 1))
+          << tenths << " " << width;
+    }
+  }
+  EXPECT_EQ(TenthsText(-35, 5), " -3.5");
+  for (long long value : {0LL, 7LL, -7LL, 123LL, 99999999LL, -123456789012LL}) {
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%8lld", value);
+    EXPECT_EQ(IntText(value, 8), expected) << value;
+  }
 }
 
 }  // namespace

@@ -9,15 +9,17 @@ namespace analysis {
 std::optional<double> CellNumber(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  std::string digits;
-  digits.reserve(text.size());
-  for (char c : text) {
-    if (c != ',') digits.push_back(c);
+  if (text.empty()) return std::nullopt;
+  std::string withoutCommas;
+  if (text.find(',') != std::string_view::npos) {
+    for (char c : text) {
+      if (c != ',') withoutCommas.push_back(c);
+    }
+    text = withoutCommas;
   }
-  if (digits.empty()) return std::nullopt;
   double value = 0;
-  const char* end = digits.data() + digits.size();
-  const auto [stop, ec] = std::from_chars(digits.data(), end, value);
+  const char* end = text.data() + text.size();
+  const auto [stop, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
   return value;
 }

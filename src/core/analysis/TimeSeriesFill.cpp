@@ -3,8 +3,9 @@
 // shows it; the interval sales are read back from the cumulative cells
 // written just before.
 #include <algorithm>
-#include <cstdio>
+#include <array>
 
+#include "analysis/CellText.h"
 #include "analysis/CellValue.h"
 #include "analysis/TimeSeriesTables.h"
 #include "keiba/Combinations.h"
@@ -41,31 +42,38 @@ int RankAt(std::string_view line, layout::Field field) {
   return KeibaFunc::LeadingInteger(FieldOf(line, field));
 }
 
-std::string Printed(const char* format, long long value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-// A value cell, or the cancel text (empty for blank and zero) of its field.
+// A computed value's cell, or the cancel text (empty for blank and zero) of
+// the field it comes from.
 std::string ValueOrCancel(const OddsField& odds, double value, int width, int decimals) {
   return odds.IsValue() ? FixedText(value, width, decimals) : odds.CancelText();
 }
 
+// The odds themselves: exact tenths, no rounding needed.
+std::string OddsOrCancel(const OddsField& odds, int width) {
+  return odds.IsValue() ? TenthsText(odds.tenths, width) : odds.CancelText();
+}
+
 // A rank is shown only beside positive odds; a cancelled entry shows why.
-std::string RankOrCancel(const OddsField& odds, int rank, const char* format) {
-  if (odds.IsValue()) return rank != 0 ? Printed(format, rank) : std::string();
+std::string RankOrCancel(const OddsField& odds, int rank, int width) {
+  if (odds.IsValue()) return rank != 0 ? IntText(rank, width) : std::string();
   return odds.CancelText();
+}
+
+// Only cancellations are written ahead of the values; other cells stay empty.
+void WriteCancel(Grid& grid, int row, int col, const OddsField& odds) {
+  if (odds.IsCancelled()) grid.SetCell(row, col, odds.CancelText());
 }
 
 // This row's cumulative cell minus the previous row's, when the row has a
 // cumulative value and the difference is not negative. A previous cell with
 // no number counts as zero.
-void WriteInterval(const Grid& cumulative, Grid& interval, int row, int col, const char* format) {
-  if (row < 2 || !CellNumber(cumulative.Cell(row, col))) return;
+void WriteInterval(const Grid& cumulative, Grid& interval, int row, int col) {
+  if (row < 2) return;
+  const std::optional<double> now = CellNumber(cumulative.Cell(row, col));
+  if (!now) return;
   const long long difference =
-      CellInteger(cumulative.Cell(row, col)) - CellInteger(cumulative.Cell(row - 1, col));
-  if (difference >= 0) interval.SetCell(row, col, Printed(format, difference));
+      static_cast<long long>(*now) - CellInteger(cumulative.Cell(row - 1, col));
+  if (difference >= 0) interval.SetCell(row, col, IntText(difference, 8));
 }
 
 // Column 1 of an interval table: the difference of the cumulative tables'
@@ -125,33 +133,33 @@ void TimeSeriesTables::FillWinPlaceBracket(const std::vector<std::string>& o1Lin
     for (int h = 1; h <= runners; ++h) {
       const OddsField win = OddsAt(line, layout::WinOdds(h));
       const int c = h + 1;
-      winOdds.SetCell(r, c, ValueOrCancel(win, win.Odds(), 5, 1));
-      winRank.SetCell(r, c, RankOrCancel(win, RankAt(line, WinRankField(h)), "%2lld"));
+      winOdds.SetCell(r, c, OddsOrCancel(win, 5));
+      winRank.SetCell(r, c, RankOrCancel(win, RankAt(line, WinRankField(h)), 2));
       winShare.SetCell(r, c, ValueOrCancel(win, race::WinShare(win.Odds()), 5, 1));
       winSales.SetCell(r, c,
                        ValueOrCancel(win, race::CumulativeWinSales(winVotes, win.Odds()), 11, 0));
       if (win.IsValue()) {
-        WriteInterval(winSales, winInterval, r, c, "%8lld");
+        WriteInterval(winSales, winInterval, r, c);
       } else {
         winInterval.SetCell(r, c, win.CancelText());
       }
       // The quinella sales show a horse withdrawn from the win market as such.
-      quinellaSales.SetCell(r, c, win.CancelText());
-      quinellaInterval.SetCell(r, c, win.CancelText());
+      WriteCancel(quinellaSales, r, c, win);
+      WriteCancel(quinellaInterval, r, c, win);
 
       const OddsField low = OddsAt(line, layout::PlaceLowOdds(h));
       const OddsField high = OddsAt(line, layout::PlaceHighOdds(h));
-      placeOdds.SetCell(r, 2 * h, ValueOrCancel(low, low.Odds(), 4, 1));
-      placeOdds.SetCell(r, 2 * h + 1, ValueOrCancel(high, high.Odds(), 4, 1));
-      placeRank.SetCell(r, c, RankOrCancel(low, RankAt(line, PlaceRankField(h)), "%2lld"));
+      placeOdds.SetCell(r, 2 * h, OddsOrCancel(low, 4));
+      placeOdds.SetCell(r, 2 * h + 1, OddsOrCancel(high, 4));
+      placeRank.SetCell(r, c, RankOrCancel(low, RankAt(line, PlaceRankField(h)), 2));
       placeShare.SetCell(r, 2 * h, ValueOrCancel(low, lowShares[h - 1], 4, 1));
       placeShare.SetCell(r, 2 * h + 1, ValueOrCancel(high, highShares[h - 1], 4, 1));
     }
     for (int k = 1; k <= KeibaFunc::kBracketPairCount; ++k) {
       const OddsField odds = OddsAt(line, layout::BracketOdds(k));
       const int c = k + 1;
-      bracketOdds.SetCell(r, c, ValueOrCancel(odds, odds.Odds(), 5, 1));
-      bracketRank.SetCell(r, c, RankOrCancel(odds, RankAt(line, BracketRankField(k)), "%2lld"));
+      bracketOdds.SetCell(r, c, OddsOrCancel(odds, 5));
+      bracketRank.SetCell(r, c, RankOrCancel(odds, RankAt(line, BracketRankField(k)), 2));
       bracketShare.SetCell(
           r, c, ValueOrCancel(odds, race::QuinellaShare(odds.tenths, newPayoutRate), 5, 1));
     }
@@ -179,23 +187,25 @@ void TimeSeriesTables::FillQuinella(const std::vector<std::string>& o2Lines, int
     for (Grid* grid : {&odds, &rank, &share, &sales}) grid->SetCell(r, 1, total);
     WriteTotalInterval(sales, interval, r);
 
+    std::array<double, race::kQuinellas> decoded{};
     for (int q = 1; q <= KeibaFunc::kQuinellaPairCount; ++q) {
       const OddsField field = OddsAt(line, layout::QuinellaOdds(q));
+      decoded[q - 1] = field.Odds();
       const int c = q + 1;
-      odds.SetCell(r, c, ValueOrCancel(field, field.Odds(), 6, 1));
-      rank.SetCell(r, c, RankOrCancel(field, RankAt(line, layout::QuinellaRank(q)), "%3lld"));
+      odds.SetCell(r, c, OddsOrCancel(field, 6));
+      rank.SetCell(r, c, RankOrCancel(field, RankAt(line, layout::QuinellaRank(q)), 3));
       share.SetCell(r, c,
                     ValueOrCancel(field, race::QuinellaShare(field.tenths, newPayoutRate), 6, 1));
     }
 
     const double votes = race::VoteTotal(FieldOf(line, layout::kQuinellaTotal));
-    const race::PerHorse<double> pseudo = race::PseudoWinShares(line, runners, newPayoutRate);
+    const race::PerHorse<double> pseudo = race::PseudoWinShares(decoded, runners, newPayoutRate);
     for (int h = 1; h <= runners; ++h) {
       const int c = h + 1;
       if (pseudo[h - 1] > 0) {
         sales.SetCell(r, c, FixedText(race::CumulativeQuinellaSales(votes, pseudo[h - 1]), 8, 0));
       }
-      WriteInterval(sales, interval, r, c, "%8lld");
+      WriteInterval(sales, interval, r, c);
     }
   }
 }

@@ -103,10 +103,7 @@ TimeSeriesTables::TimeSeriesTables() {
 }
 
 void TimeSeriesTables::Clear() {
-  for (Table& table : tables_) {
-    table.grid.ClearRowsFrom(1);
-    table.grid.SetRowCount(1);
-  }
+  for (Table& table : tables_) table.grid.SetRowCount(1);
 }
 
 void TimeSeriesTables::WriteHeaders(int runners, std::shared_ptr<const SeriesPaintInfo> paint) {
