@@ -1,7 +1,8 @@
 // Loading one race (both odds series read, cut, three series picked and
 // measured, the latest time point shown) and showing one time point, on a
 // race of 18 runners with 300 win/place/bracket and 300 quinella snapshots.
-// The views are the do-nothing defaults: this measures the model alone.
+// The plain runs use the do-nothing views and measure the model alone; the
+// "WithGrids" runs fill every grid of the race as the window does.
 //
 // The folder is under $RACE_BENCH_DIR when set, else the system temp folder.
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "acquire/DataFolder.h"
+#include "analysis/RaceGrids.h"
 #include "app/Clock.h"
 #include "app/IniFile.h"
 #include "app/RecordingFeedback.h"
@@ -108,24 +110,29 @@ void WriteRace(const acquire::DataFolder& folder) {
 }
 
 struct Bench {
+  // Both view sets are made before the catalogue loads the day.
   fs::path root;
   acquire::DataFolder folder;
   app::IniFile settings;
   app::RecordingFeedback feedback;
   app::FixedClock clock{app::DateTime{2011, 5, 29, 12, 0, 0}};
-  race::RaceViews views;
+  race::RaceViews plainViews;
+  analysis::RaceGrids grids;
+  analysis::RaceGridViews gridViews{grids};
+  race::RaceViews* views = &plainViews;
   race::DayCatalogue catalogue;
   race::RaceModel model;
 
-  explicit Bench(fs::path dir)
+  Bench(fs::path dir, bool withGrids)
       : root(std::move(dir)), folder(root / "Data"), settings(root / "Vantelscope2.ini") {
+    if (withGrids) views = &gridViews;
     fs::remove_all(root);
     fs::create_directories(root / "Data");
     WriteRace(folder);
     catalogue.LoadDay("2011年05月29日", Context());
   }
   ~Bench() { fs::remove_all(root); }
-  race::LoadContext Context() { return {folder, settings, feedback, clock, views}; }
+  race::LoadContext Context() { return {folder, settings, feedback, clock, *views}; }
 };
 
 fs::path BenchFolder() {
@@ -133,18 +140,19 @@ fs::path BenchFolder() {
   return fs::path(dir ? dir : fs::temp_directory_path().string()) / "palisandro-race-bench";
 }
 
-void BM_LoadRace(benchmark::State& state) {
-  Bench b(BenchFolder());
+void BM_LoadRace(benchmark::State& state, bool withGrids) {
+  Bench b(BenchFolder(), withGrids);
   for (auto _ : state) {
     race::LoadRace(b.catalogue, b.model, 0, b.Context());
     benchmark::DoNotOptimize(b.model.timeList.data());
   }
   if (b.model.timeList.size() != kSnapshots) state.SkipWithError("time list incomplete");
 }
-BENCHMARK(BM_LoadRace)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadRace, Model, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadRace, WithGrids, true)->Unit(benchmark::kMillisecond);
 
-void BM_ShowTimePoint(benchmark::State& state) {
-  Bench b(BenchFolder());
+void BM_ShowTimePoint(benchmark::State& state, bool withGrids) {
+  Bench b(BenchFolder(), withGrids);
   race::LoadRace(b.catalogue, b.model, 0, b.Context());
   int k = 0;
   for (auto _ : state) {
@@ -155,6 +163,7 @@ void BM_ShowTimePoint(benchmark::State& state) {
   }
   if (b.catalogue.slots[0].current.o1Time.empty()) state.SkipWithError("no snapshot found");
 }
-BENCHMARK(BM_ShowTimePoint)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowTimePoint, Model, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowTimePoint, WithGrids, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 #include "keiba/DecimalText.h"
 
@@ -28,6 +31,28 @@ TEST(DecimalTextTest, FixedRoundsHalfAwayFromZeroOnTheShortestDecimalForm) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FixedText(c.value, c.width, c.decimals), c.expected) << c.value;
+  }
+}
+
+// Thousandths k / 1000 have that exact shortest decimal form, so the rounding
+// a person does can be worked out in whole numbers: every tie and every
+// near-tie of one and two decimals, positive and negative.
+TEST(DecimalTextTest, FixedMatchesWholeNumberRoundingOfThousandths) {
+  auto expected = [](int k, int decimals) {
+    const int divisor = decimals == 2 ? 10 : decimals == 1 ? 100 : 1000;
+    const int magnitude = (std::abs(k) + divisor / 2) / divisor;  // half away from zero
+    std::string digits = std::to_string(magnitude);
+    if (decimals > 0) {
+      digits.insert(
+          0, static_cast<size_t>(std::max(0, decimals + 1 - static_cast<int>(digits.size()))), '0');
+      digits.insert(digits.size() - static_cast<size_t>(decimals), ".");
+    }
+    return (k < 0 && magnitude > 0 ? "-" : "") + digits;
+  };
+  for (int k = -30000; k <= 30000; ++k) {
+    for (int decimals = 0; decimals <= 2; ++decimals) {
+      ASSERT_EQ(FixedText(k / 1000.0, 0, decimals), expected(k, decimals)) << k << " " << decimals;
+    }
   }
 }
 
