@@ -263,6 +263,27 @@ TEST(TimeSeriesGridsTest, DataCellsArePaintedByValue) {
   EXPECT_EQ(rule(grid, 0, 2).align, Align::Centre);
 }
 
+// Short, empty and garbage lines fill what they can and leave the rest empty.
+TEST(TimeSeriesGridsTest, DamagedLinesGiveEmptyCellsNotFaults) {
+  std::string garbage = WinLines()[0];
+  garbage.replace(45, 4, "0x3A");  // horse 1's win odds: not a number
+  const std::vector<std::string> o1 = {"", "O1", WinLines()[0].substr(0, 260), garbage};
+  // Cut in the middle of combination 5's odds "000155".
+  const std::vector<std::string> o2 = {"", QuinellaLines()[0].substr(0, 100)};
+  TimeSeriesTables tables;
+  tables.WriteHeaders(18, nullptr);
+  tables.FillWinPlaceBracket(o1, o2.size(), 18, true);
+  tables.FillQuinella(o2, 18, true);
+  EXPECT_EQ(tables[T::WinOdds].grid.rows(), 5);
+  EXPECT_EQ(tables[T::WinOdds].grid.Cell(1, 2), "");
+  EXPECT_EQ(tables[T::WinOdds].grid.Cell(3, 2), "  3.5");  // within the short line
+  EXPECT_EQ(tables[T::PlaceOdds].grid.Cell(3, 2), "");     // beyond it
+  EXPECT_EQ(tables[T::WinOdds].grid.Cell(4, 2), "");
+  EXPECT_EQ(tables[T::WinSales].grid.Cell(4, 2), "");
+  EXPECT_EQ(tables[T::QuinellaOdds].grid.Cell(2, 6), "");
+  EXPECT_EQ(tables[T::QuinellaSales].grid.rows(), 3);
+}
+
 // The fast texts of exact odds and whole numbers agree with the general
 // formatters they stand in for.
 TEST(TimeSeriesGridsTest, OddsAndCountTextsMatchTheGeneralFormatters) {

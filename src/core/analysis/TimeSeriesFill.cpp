@@ -30,8 +30,11 @@ constexpr layout::Field WinRankField(int h) { return {50 + 8 * (h - 1), 2}; }
 constexpr layout::Field PlaceRankField(int h) { return {278 + 12 * (h - 1), 2}; }
 constexpr layout::Field BracketRankField(int k) { return {611 + 9 * (k - 1), 2}; }
 
+// A field the line does not hold whole (a damaged, short line) reads as
+// blank rather than as the number its first digits would make.
 std::string_view FieldOf(std::string_view line, layout::Field field) {
-  return FieldAt(line, field.pos, field.width);
+  const std::string_view text = FieldAt(line, field.pos, field.width);
+  return static_cast<int>(text.size()) == field.width ? text : std::string_view();
 }
 
 OddsField OddsAt(std::string_view line, layout::Field field) {
