@@ -78,3 +78,19 @@ TEST(ClockText, AddDaysGivesEmptyTextForWhatIsNotADate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CompactDate, EightDigitsNamingACalendarDay) {
+  struct Case {
+    const char* text;
+    bool valid;
+  };
+  const Case cases[] = {{"20110529", true},  {"20120229", true},  {"20110229", false},
+                        {"20111301", false}, {"20110500", false}, {"00000101", false},
+                        {"2011052", false},  {"201105290", false}, {"2011/5/2", false},
+                        {"2011 529", false}, {"", false}};
+  for (const Case& c : cases) EXPECT_EQ(KeibaFunc::IsCompactDate(c.text), c.valid) << c.text;
+}
+
+}  // namespace

@@ -2,33 +2,16 @@
 
 #include <array>
 
+#include "keiba/ClockText.h"
 #include "keiba/CodeTables.h"
+#include "keiba/RecordField.h"
+#include "keiba/TextUtil.h"
 
 namespace acquire {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool AllDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
-int Number(std::string_view digits) {
-  int value = 0;
-  for (char c : digits) value = value * 10 + (c - '0');
-  return value;
-}
-
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
-}
 
 // ".jvRA", ".jvSEr", ".jvO1": a dot and a few letters or digits, nothing that
 // could reach another folder.
@@ -63,8 +46,8 @@ std::string HorseFileCourseName(std::string_view code) {
     }
     return names;
   }();
-  if (code.size() != 2 || !AllDigits(code)) return {};
-  const std::string& name = kNames[Number(code)];
+  if (code.size() != 2 || !KeibaFunc::IsAllDigits(code)) return {};
+  const std::string& name = kNames[KeibaFunc::LeadingInteger(code)];
   // A name is used verbatim in a file name: refuse blanks and separators.
   if (name.find_first_of(" /\\.:") != std::string::npos) return {};
   return name;
@@ -72,17 +55,11 @@ std::string HorseFileCourseName(std::string_view code) {
 
 }  // namespace
 
-bool IsValidRaceDay(std::string_view raceDay) {
-  if (raceDay.size() != 8 || !AllDigits(raceDay)) return false;
-  const int year = Number(raceDay.substr(0, 4));
-  const int month = Number(raceDay.substr(4, 2));
-  const int day = Number(raceDay.substr(6, 2));
-  if (year < 1 || month < 1 || month > 12) return false;
-  return day >= 1 && day <= DaysInMonth(year, month);
-}
+bool IsValidRaceDay(std::string_view raceDay) { return KeibaFunc::IsCompactDate(raceDay); }
 
 bool IsValidRaceKey(std::string_view raceKey) {
-  return raceKey.size() == 16 && AllDigits(raceKey) && IsValidRaceDay(raceKey.substr(0, 8));
+  return raceKey.size() == 16 && KeibaFunc::IsAllDigits(raceKey) &&
+         IsValidRaceDay(raceKey.substr(0, 8));
 }
 
 std::string DayLabel(std::string_view raceDay) {

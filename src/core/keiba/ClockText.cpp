@@ -1,5 +1,7 @@
 #include "keiba/ClockText.h"
 
+#include "keiba/TextUtil.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -70,6 +72,12 @@ bool ParseSlashDate(std::string_view text, int& year, int& month, int& day) {
 bool IsCalendarDate(int year, int month, int day) {
   if (year < 1 || year > 9999 || month < 1 || month > 12) return false;
   return day >= 1 && day <= DaysInMonth(year, month);
+}
+
+bool IsCompactDate(std::string_view yyyymmdd) {
+  if (yyyymmdd.size() != 8 || !IsAllDigits(yyyymmdd)) return false;
+  return IsCalendarDate(LeadingInteger(yyyymmdd.substr(0, 4)), LeadingInteger(yyyymmdd.substr(4, 2)),
+                        LeadingInteger(yyyymmdd.substr(6, 2)));
 }
 
 std::string AddMinutes(std::string_view hhmm, int minutes) {

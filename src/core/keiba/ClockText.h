@@ -23,4 +23,7 @@ std::string AddDays(std::string_view date, int days);
 // True for a real day of the Gregorian calendar in the years 1..9999.
 bool IsCalendarDate(int year, int month, int day);
 
+// True for "yyyymmdd": eight digits naming a calendar date.
+bool IsCompactDate(std::string_view yyyymmdd);
+
 }  // namespace KeibaFunc

@@ -18,4 +18,7 @@ std::string StripFullWidthSpacesCp932(std::string_view bytes);
 // on UTF-8 and CP932 alike: no byte of a multi-byte character is that low.
 std::string TrimBlanks(std::string_view text);
 
+// True for a non-empty text of ASCII digits only.
+bool IsAllDigits(std::string_view text);
+
 }  // namespace KeibaFunc
