@@ -84,8 +84,8 @@ TEST(CourseName, ExamplesInEveryStyle) {
       {"C7", 0, "ｱﾗﾌﾞ首"}, {"C7", 1, "首"}, {"C7", 3, "アラブ"},
       {"C7", 9, "アラブ首長国連邦　　"},
       {"99", 0, "      "}, {"99", 1, "  "}, {"99", 2, "    "}, {"99", 3, "      "},
-      // As wide as every other full name, so a fixed layout stays aligned.
-      {"99", 9, "　　　　　　　　　　"},
+      // The table's own "other" value: six blanks, not the style's width.
+      {"99", 9, "      "},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CourseName(c.code, c.style), c.expected) << c.code << " style " << c.style;
@@ -98,7 +98,7 @@ TEST(CourseName, EveryValueHasTheWidthOfItsStyle) {
       EXPECT_TRUE(HasCp932Width(CourseName(c.code, style.style), style.width))
           << c.code << " style " << style.style;
     }
-    EXPECT_TRUE(HasCp932Width(CourseName("99", style.style), style.width));
+    if (style.style != 9) EXPECT_TRUE(HasCp932Width(CourseName("99", style.style), style.width));
   }
 }
 

@@ -29,6 +29,7 @@ constexpr int kFullNameWidth = 20;
 
 // Listed codes without a name, and the value of every unlisted code.
 constexpr std::array<std::string_view, 5> kBlankNames = {"      ", "  ", "    ", "      ", ""};
+constexpr std::string_view kUnlistedFullName = "      ";
 
 constexpr CourseRow kCourses[] = {
     {"01", Region::kOrganiser, {"札幌  ", "札", "札幌", "札幌  ", "札幌競馬場"}},
@@ -152,9 +153,11 @@ std::string CourseName(std::string_view code, int style) {
   const int column = StyleColumn(style, {0, 1, 2, 3, 9});
   if (column < 0) return {};
   const CourseRow* row = FindRow(kCourses, code);
+  // An unlisted code gives six blanks in the full-name style too, as the
+  // table has always given it.
+  if (!row && style == 9) return std::string(kUnlistedFullName);
   const std::string_view name = (row ? row->names : kBlankNames)[column];
-  // The full name is the only style padded with full-width spaces; an
-  // unlisted code gets the same width so fixed layouts stay aligned.
+  // The full name is the only style padded with full-width spaces.
   if (style == 9) return PadWithFullWidthSpaces(name, kFullNameWidth);
   return std::string(name);
 }

@@ -26,9 +26,10 @@ constexpr Row<std::string_view, 5> kRaceTypes[] = {
     {"24", {"４上", "アラ４上", "アラ系４歳上", "アラブ系４歳以上", "アラブ系4歳以上　　　　　"}},
 };
 
-// Full-width spaces as wide as each style, so an unknown type keeps the layout.
+// Full-width spaces for an unknown type; in style 2 there are four of them
+// (8 bytes), twice the style's width, as the table has always given it.
 constexpr Row<std::string_view, 5> kRaceTypeOther = {
-    "", {"　　", "　　　　", "　　　　　　", "　　　　　　　　", "　　　　　　　　　　　　 "}};
+    "", {"　　　　", "　　　　", "　　　　　　", "　　　　　　　　", "　　　　　　　　　　　　 "}};
 
 // Styles 1 (5 bytes), 2 (short, unpadded), 8 (3 bytes), 9 (18 bytes).
 constexpr Row<std::string_view, 4> kGrades[] = {
