@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "export/MiningCard.h"
 #include "keiba/CodeTables.h"
 #include "keiba/Combinations.h"
 #include "keiba/DecimalText.h"
@@ -81,19 +82,6 @@ std::string PositiveOddsText(double odds) {
   return odds > 0 ? KeibaFunc::FixedText(odds, 6, 1) : " ";
 }
 
-std::string MiningTimeText(int predictedTime) {
-  if (predictedTime == 0) return "";
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%05d", predictedTime);
-  const std::string d = digits;
-  // Five digits: minutes, then two of seconds, then two of fractions.
-  return d.substr(0, 1) + "." + d.substr(1, 2) + "." + d.substr(3);
-}
-
-std::string MiningScoreText(int score) {
-  return score < 1 ? kFullWidthBlank : KeibaFunc::FixedText(score / 10.0, 5, 1);
-}
-
 EntryTexts ReadEntryTexts(std::string_view se) {
   EntryTexts texts;
   texts.name = TextFieldAt(se, 41, 36);
@@ -115,11 +103,11 @@ void WriteRaceCardEntryColumns(Grid& grid, const race::RaceSlot& slot, int runne
     grid.SetCell(h, kCardWeight, std::move(entry.weight));
     grid.SetCell(h, kCardJockey, std::move(entry.jockey));
     grid.SetCell(h, kCardTrainer, std::move(entry.trainer));
-    const auto& mining = slot.mining;
-    grid.SetCell(h, kCardMiningTime, MiningTimeText(mining.predictedTime[h - 1]));
-    grid.SetCell(h, kCardMiningTimeRank, RankText(mining.timeRank[h - 1]));
-    grid.SetCell(h, kCardMiningScore, MiningScoreText(mining.score[h - 1]));
-    grid.SetCell(h, kCardMiningScoreRank, RankText(mining.scoreRank[h - 1]));
+    exporting::MiningCells mining = exporting::MiningCellTexts(slot.mining, h);
+    grid.SetCell(h, kCardMiningTime, std::move(mining.time));
+    grid.SetCell(h, kCardMiningTimeRank, std::move(mining.timeRank));
+    grid.SetCell(h, kCardMiningScore, std::move(mining.score));
+    grid.SetCell(h, kCardMiningScoreRank, std::move(mining.scoreRank));
   }
 }
 

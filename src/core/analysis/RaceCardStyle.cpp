@@ -6,6 +6,7 @@
 #include "analysis/CellValue.h"
 #include "analysis/GridColours.h"
 #include "analysis/RaceCard.h"
+#include "export/MiningCard.h"
 #include "keiba/Combinations.h"
 #include "keiba/Cp932.h"
 
@@ -22,16 +23,9 @@ constexpr Colour kResultYellow = Colour::Of(249, 254, 143);
 
 // Header colour of a mining column by the race's mining data kind.
 Colour MiningKindColour(int kind) {
-  switch (kind) {
-    case 1:
-      return Colour::Of(255, 255, 111);
-    case 2:
-      return Colour::Of(157, 255, 157);
-    case 3:
-      return Colour::Of(166, 202, 240);
-    default:
-      return colours::kSilver;
-  }
+  const exporting::Rgb rgb = exporting::MiningHeaderColour(kind);
+  return Colour::Of(static_cast<uint8_t>(rgb.r), static_cast<uint8_t>(rgb.g),
+                    static_cast<uint8_t>(rgb.b));
 }
 
 // A rank cell: "　" (kept so it sorts after the numbers) is painted blank.

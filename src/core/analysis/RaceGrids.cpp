@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "analysis/RaceCard.h"
+#include "export/RaceResults.h"
 #include "keiba/Combinations.h"
 #include "race/DayCatalogue.h"
 #include "race/RaceModel.h"
@@ -19,16 +20,8 @@ int Runners(const race::RaceContext& race) {
 std::shared_ptr<const SeriesPaintInfo> PaintInfoOf(const race::RaceSlot& slot) {
   auto info = std::make_shared<SeriesPaintInfo>();
   std::copy(slot.finishPos.begin(), slot.finishPos.end(), info->finishPos.begin());
-  for (const exporting::ComboPayout& entry : slot.payout.bracketQuinella) {
-    if (const int k = KeibaFunc::BracketPairIndex(entry.label); k > 0) {
-      info->winningBrackets.push_back(k);
-    }
-  }
-  for (const exporting::ComboPayout& entry : slot.payout.quinella) {
-    if (const int q = KeibaFunc::QuinellaPairIndex(entry.label); q > 0) {
-      info->winningQuinellas.push_back(q);
-    }
-  }
+  info->winningBrackets = exporting::WinningBracketPairs(slot.payout);
+  info->winningQuinellas = exporting::WinningQuinellaPairs(slot.payout);
   return info;
 }
 
