@@ -117,8 +117,9 @@ TEST_F(AccumulatedAcquisitionTest, OpeningTakesLastTimeOrFallsBackToSetupFromAYe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "(absent)");
     fs::remove(box.settingsFile());
-    if (c.stored)
+    if (c.stored) {
       ASSERT_TRUE(app::settings::Write(settings, app::settings::kJvDataGetLastTime, c.stored).ok());
+    }
     const auto acq = Open();
     EXPECT_EQ(acq->setupData(), c.setup);
     EXPECT_EQ(acq->startTime(), c.start);

@@ -20,7 +20,7 @@ constexpr char kBlank[] = "　";  // full-width blank of a missing rank
 constexpr int kKeyColumn = 3;
 
 std::string Num(int n) {
-  char text[8];
+  char text[16];
   std::snprintf(text, sizeof text, "%2d", n);
   return text;
 }

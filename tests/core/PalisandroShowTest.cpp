@@ -119,8 +119,12 @@ TEST_F(PalisandroShowTest, PrintsEveryTableOfARaceAsItsClipboardCopy) {
     const size_t first = page.kind == analysis::GridPage::Kind::RaceCard      ? 6
                          : page.kind == analysis::GridPage::Kind::ThreeSeries ? 9
                                                                               : 5;
-    if (page.kind != analysis::GridPage::Kind::RaceCard) EXPECT_EQ(lines[first - 1], "");
-    if (page.kind == analysis::GridPage::Kind::ThreeSeries) EXPECT_EQ(lines[first - 2], "");
+    if (page.kind != analysis::GridPage::Kind::RaceCard) {
+      EXPECT_EQ(lines[first - 1], "");
+    }
+    if (page.kind == analysis::GridPage::Kind::ThreeSeries) {
+      EXPECT_EQ(lines[first - 2], "");
+    }
     const std::vector<std::string> grid(lines.begin() + first, lines.end());
     const int columns = Fields(grid[0]);
     for (const std::string& row : grid) EXPECT_EQ(Fields(row), columns) << page.path;
