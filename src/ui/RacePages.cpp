@@ -1,0 +1,137 @@
+#include "RacePages.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "GridModel.h"
+#include "GridView.h"
+#include "PayoutPage.h"
+#include "analysis/RaceCard.h"
+#include "analysis/RaceGrids.h"
+#include "analysis/ThreeSeriesTables.h"
+
+namespace {
+
+QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), utf8.size()); }
+
+// Top-level pages in the order of their tabs.
+const char* const kTopPages[] = {"出馬表",       "時系列ｵｯｽﾞ表", "時系列人気表", "時系列得票表",
+                                 "時系列売上表", "３系列オッズ表"};
+const char kResultsPage[] = "成績結果";
+
+}  // namespace
+
+RacePages::RacePages(const analysis::RaceGrids& grids, QWidget* parent)
+    : QTabWidget(parent), grids_(grids) {
+  setObjectName("PageControl1");
+  tabs_[""] = this;
+  for (const char* top : kTopPages) TabsFor(top);
+  for (const analysis::GridPage& page : analysis::RaceGridPages()) AddGridPage(page);
+  payoutPage_ = new PayoutPage(this);
+  addTab(payoutPage_, QString::fromUtf8(kResultsPage));
+}
+
+QTabWidget* RacePages::TabsFor(const std::string& path) {
+  if (auto it = tabs_.find(path); it != tabs_.end()) return it->second;
+  const size_t slash = path.rfind('/');
+  const std::string parentPath = slash == std::string::npos ? "" : path.substr(0, slash);
+  const std::string caption = slash == std::string::npos ? path : path.substr(slash + 1);
+  auto* tabs = new QTabWidget;
+  tabs->setObjectName(Text(path));
+  tabs->setDocumentMode(true);
+  TabsFor(parentPath)->addTab(tabs, Text(caption));
+  tabs_[path] = tabs;
+  return tabs;
+}
+
+void RacePages::AddGridPage(const analysis::GridPage& page) {
+  const analysis::Table& table = analysis::TableOf(grids_, page);
+  auto* model = new GridModel(table, this);
+  models_.push_back(model);
+  auto* view = new GridView;
+  view->setObjectName(Text(page.controlName));
+  view->SetGridModel(model);
+  if (page.kind == analysis::GridPage::Kind::RaceCard) {
+    view->SetSortable([](int c) { return analysis::RaceCardSort().IsSortable(c); });
+  }
+  if (page.kind == analysis::GridPage::Kind::ThreeSeries) {
+    view->SetSortable([](int c) { return analysis::ThreeSeriesSort().IsSortable(c); });
+  }
+  view->SetClearSelectionOnRelease(page.kind == analysis::GridPage::Kind::RaceCard);
+  connect(view, &GridView::headerPressed, this,
+          [this, &page](int column) { emit headerPressed(&page, column); });
+
+  QWidget* content = view;
+  if (page.kind == analysis::GridPage::Kind::RaceCard) {
+    content = new QWidget;
+    auto* box = new QVBoxLayout(content);
+    box->setContentsMargins(0, 2, 0, 0);
+    box->setSpacing(2);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QString::fromUtf8("標準偏差")));
+    stdDev_ = new QLabel;
+    stdDev_->setObjectName("HensaLabel");
+    stdDev_->setStyleSheet("color: blue; background: rgb(255, 251, 240); padding: 0 4px;");
+    stdDev_->setMinimumWidth(stdDev_->fontMetrics().horizontalAdvance("00.00") + 12);
+    row->addWidget(stdDev_);
+    row->addStretch();
+    box->addLayout(row);
+    box->addWidget(view, 1);
+  }
+  const size_t slash = page.path.rfind('/');
+  if (slash == std::string::npos) {
+    // A top-level page with one grid: the grid replaces the placeholder tabs.
+    QTabWidget* placeholder = tabs_.at(page.path);
+    const int index = indexOf(placeholder);
+    removeTab(index);
+    placeholder->deleteLater();
+    insertTab(index, content, Text(page.path));
+    tabs_.erase(page.path);
+  } else {
+    TabsFor(page.path.substr(0, slash))->addTab(content, Text(page.path.substr(slash + 1)));
+  }
+  views_[page.path] = view;
+  pageOf_[content] = &page;
+}
+
+void RacePages::Refresh(const std::string& stdDevText) {
+  for (GridModel* model : models_) model->Reset();
+  if (stdDev_) stdDev_->setText(Text(stdDevText));
+  payoutPage_->setEnabled(true);
+}
+
+const analysis::GridPage* RacePages::FrontPage() const {
+  const QTabWidget* tabs = this;
+  while (tabs) {
+    QWidget* front = tabs->currentWidget();
+    if (auto it = pageOf_.find(front); it != pageOf_.end()) return it->second;
+    tabs = qobject_cast<QTabWidget*>(front);
+  }
+  return nullptr;
+}
+
+bool RacePages::ShowPage(const std::string& path) {
+  QTabWidget* tabs = this;
+  size_t start = 0;
+  std::string prefix;
+  while (tabs) {
+    const size_t slash = path.find('/', start);
+    const std::string caption = path.substr(start, slash - start);
+    int index = -1;
+    for (int i = 0; i < tabs->count(); ++i) {
+      if (tabs->tabText(i) == Text(caption)) index = i;
+    }
+    if (index < 0) return false;
+    tabs->setCurrentIndex(index);
+    if (slash == std::string::npos) return true;
+    tabs = qobject_cast<QTabWidget*>(tabs->widget(index));
+    start = slash + 1;
+  }
+  return false;
+}
+
+GridView* RacePages::ViewOf(const std::string& path) const {
+  auto it = views_.find(path);
+  return it == views_.end() ? nullptr : it->second;
+}
