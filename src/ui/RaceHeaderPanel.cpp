@@ -37,22 +37,18 @@ RaceHeaderPanel::RaceHeaderPanel(QWidget* parent) : QFrame(parent) {
   raceNumber_->setStyleSheet("color: white; background: black;");
   raceNumber_->setAlignment(Qt::AlignCenter);
   raceNumber_->setMinimumWidth(44);
-  grid->addWidget(course_, 0, 0, 2, 1);
-  grid->addWidget(raceNumber_, 0, 1, 2, 1);
+  grid->addWidget(course_, 0, 0, 4, 1);
+  grid->addWidget(raceNumber_, 0, 1, 4, 1);
 
-  const int pixels[] = {13, 18, 13, 13};
+  // The four lines one under the other, so a long race name or condition
+  // text never pushes another line out of the strip.
+  const int pixels[] = {12, 15, 12, 12};
   const bool bold[] = {false, true, false, false};
   for (int i = 0; i < 4; ++i) {
     titles_[i] = StripLabel(this, QString("TitleLabel%1").arg(i + 1), pixels[i], bold[i]);
+    grid->addWidget(titles_[i], i, 2);
   }
-  // Date and post time over the race name; runners, distance and
-  // conditions, then the weight rule, beside it.
-  grid->addWidget(titles_[0], 0, 2);
-  grid->addWidget(titles_[1], 1, 2);
-  grid->addWidget(titles_[2], 0, 3);
-  grid->addWidget(titles_[3], 1, 3);
-  grid->setColumnStretch(2, 3);
-  grid->setColumnStretch(3, 2);
+  grid->setColumnStretch(2, 1);
   ShowStrip(analysis::RaceHeaderStrip{});
 }
 

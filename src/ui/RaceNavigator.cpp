@@ -22,7 +22,7 @@ QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), ut
 QPushButton* StepButton(QWidget* parent, const char* name, const char* caption) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(name);
-  button->setFixedWidth(32);
+  button->setFixedWidth(36);
   return button;
 }
 
@@ -67,7 +67,7 @@ RaceNavigator::RaceNavigator(QWidget* parent) : QWidget(parent) {
   QPushButton* afRace = StepButton(this, "AfRBtn", "↓");
   upDown_ = new QSpinBox(this);
   upDown_->setObjectName("UpDown1");
-  upDown_->setFixedWidth(32);
+  upDown_->setFixedWidth(44);
   upDown_->setRange(0, 0);
   upDown_->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   upDown_->setKeyboardTracking(false);

@@ -30,6 +30,7 @@ RacePages::RacePages(const analysis::RaceGrids& grids, QWidget* parent)
   for (const analysis::GridPage& page : analysis::RaceGridPages()) AddGridPage(page);
   payoutPage_ = new PayoutPage(this);
   addTab(payoutPage_, QString::fromUtf8(kResultsPage));
+  setCurrentIndex(0);  // the race card in front
 }
 
 QTabWidget* RacePages::TabsFor(const std::string& path) {
