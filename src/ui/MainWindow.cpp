@@ -13,9 +13,16 @@
 #include <filesystem>
 
 #include "AboutBox.h"
+#include "FirstTimeForm.h"
+#include "GetDataForm.h"
+#include "OzGetForm.h"
+#include "OzGetTimeForm.h"
+#include "TimeAddForm.h"
+#include "acquire/DataFolder.h"
 #include "app/AppInfo.h"
 #include "app/ErrorLog.h"
 #include "app/SettingsKeys.h"
+#include "race/DateList.h"
 
 namespace settings = app::settings;
 
@@ -28,6 +35,12 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent)
   setObjectName("MainForm");
   setWindowTitle(Text(app::kTitle));
   FormCreate();
+  ozGetForm_ = new TOzGetForm(context_, this);
+  EnableCommand("JVBtn", &TMainForm::JVBtnClick);
+  EnableCommand("OzGetBtn", &TMainForm::OzGetBtnClick);
+  EnableCommand("F1", &TMainForm::F1Click);
+  EnableCommand("A1", &TMainForm::A1Click);
+  EnableCommand("N5", &TMainForm::N5Click);
 }
 
 void TMainForm::FormCreate() {
@@ -157,7 +170,9 @@ void TMainForm::FormShow() {
   jvInitResult_ = context_.jvLink.JVInit(softwareId);
   if (jvInitResult_ != 0) {
     context_.feedback.Inform("JVInitエラーが発生しました。：" + std::to_string(jvInitResult_));
+    return;
   }
+  BuildDateList();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -171,6 +186,31 @@ void TMainForm::FormCloseQuery() {
   settings::Write(settings_, settings::kLocateWidth, width());
   settings::Write(settings_, settings::kLocateHeight, height());
 }
+
+void TMainForm::EnableCommand(const char* objectName, void (TMainForm::*handler)()) {
+  QAction* action = findChild<QAction*>(objectName);
+  action->setEnabled(true);
+  connect(action, &QAction::triggered, this, handler);
+}
+
+void TMainForm::BuildDateList() {
+  ozGetForm_->SetDateList(
+      race::BuildDateList(acquire::DataFolder(context_.paths.DataFolder()), context_.clock.Now()));
+}
+
+void TMainForm::JVBtnClick() {
+  TGetDataForm form(context_, this);
+  connect(&form, &QDialog::finished, this, &TMainForm::BuildDateList);  // new days appear
+  form.exec();
+}
+
+void TMainForm::OzGetBtnClick() { ozGetForm_->Open(std::string()); }
+
+void TMainForm::F1Click() { TFirstTimeForm(context_, this).exec(); }
+
+void TMainForm::A1Click() { TOzGetTimeForm(context_, this).exec(); }
+
+void TMainForm::N5Click() { TTimeAddForm(context_, this).exec(); }
 
 void TMainForm::HelpContentsItemClick() {
   const std::filesystem::path help = context_.paths.HelpDocument();

@@ -7,6 +7,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class TOzGetForm;
 
 // The main window, captioned "Palisandro２". It owns the controls and forwards
 // their events; the work lives in core.
@@ -31,6 +32,13 @@ class TMainForm : public QMainWindow {
   QAction* AddCommand(QMenu* menu, const char* objectName, const char* caption,
                       const char* hint = nullptr);
 
+  void EnableCommand(const char* objectName, void (TMainForm::*handler)());
+  void BuildDateList();
+  void JVBtnClick();
+  void OzGetBtnClick();
+  void F1Click();
+  void A1Click();
+  void N5Click();
   void HelpContentsItemClick();
   void HelpAboutItemClick();
   void MaeuriMenuClick();
@@ -43,5 +51,6 @@ class TMainForm : public QMainWindow {
   QAction* maeuriMenu_ = nullptr;
   QAction* stdev_ = nullptr;
   QAction* stdevp_ = nullptr;
+  TOzGetForm* ozGetForm_ = nullptr;  // made after the main window, lives until exit
   int jvInitResult_ = -1;
 };
