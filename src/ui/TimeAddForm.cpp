@@ -86,11 +86,10 @@ TTimeAddForm::TTimeAddForm(AppContext& context, QWidget* parent)
 void TTimeAddForm::OKBtnClick() {
   for (SpinEdit* spinner : {firstHour_, firstMinute_, secondHour_, secondMinute_, third_}) {
     if (!spinner->isBlank()) continue;
-    // The dialog stays open so the missing number can be filled in; nothing
-    // is saved until every box holds one.
+    // Nothing is saved unless every box holds a number; the dialog closes.
     feedback_.Beep();
     feedback_.Inform("数値が未入力のところに入力してください。");
-    spinner->setFocus();
+    reject();
     return;
   }
   const std::string first =
