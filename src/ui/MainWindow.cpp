@@ -17,6 +17,7 @@
 #include "GetDataForm.h"
 #include "OzGetForm.h"
 #include "OzGetTimeForm.h"
+#include "RaceArea.h"
 #include "TimeAddForm.h"
 #include "acquire/DataFolder.h"
 #include "app/AppInfo.h"
@@ -36,6 +37,9 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent)
   setWindowTitle(Text(app::kTitle));
   FormCreate();
   ozGetForm_ = new TOzGetForm(context_, this);
+  raceArea_ = new RaceArea(context_, settings_, ozGetForm_->cancelFlag(), this);
+  setCentralWidget(raceArea_);
+  raceArea_->BindCommands(this);
   EnableCommand("JVBtn", &TMainForm::JVBtnClick);
   EnableCommand("OzGetBtn", &TMainForm::OzGetBtnClick);
   EnableCommand("F1", &TMainForm::F1Click);
@@ -194,6 +198,7 @@ void TMainForm::EnableCommand(const char* objectName, void (TMainForm::*handler)
 }
 
 void TMainForm::BuildDateList() {
+  raceArea_->BuildDateList();
   ozGetForm_->SetDateList(
       race::BuildDateList(acquire::DataFolder(context_.paths.DataFolder()), context_.clock.Now()));
 }
@@ -204,7 +209,8 @@ void TMainForm::JVBtnClick() {
   form.exec();
 }
 
-void TMainForm::OzGetBtnClick() { ozGetForm_->Open(std::string()); }
+// The bulk window opens on the day selected in the main window, if any.
+void TMainForm::OzGetBtnClick() { ozGetForm_->Open(raceArea_->SelectedDayLabel()); }
 
 void TMainForm::F1Click() { TFirstTimeForm(context_, this).exec(); }
 

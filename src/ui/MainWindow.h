@@ -7,6 +7,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class RaceArea;
 class TOzGetForm;
 
 // The main window, captioned "Palisandro２". It owns the controls and forwards
@@ -51,6 +52,7 @@ class TMainForm : public QMainWindow {
   QAction* maeuriMenu_ = nullptr;
   QAction* stdev_ = nullptr;
   QAction* stdevp_ = nullptr;
+  RaceArea* raceArea_ = nullptr;  // the race views in the middle of the window
   TOzGetForm* ozGetForm_ = nullptr;  // made after the main window, lives until exit
   int jvInitResult_ = -1;
 };

@@ -1,0 +1,79 @@
+// The toolbar commands and timers of the race area: real-time fetches of the
+// loaded day, the clipboard copy and the automatic acquisition.
+#include "RaceAreaCore.h"
+// Qt headers after the core ones (see RaceAreaCore.h).
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QTimer>
+
+#include "RacePages.h"
+
+namespace {
+const char kNoTableInFront[] = "コピーしたい表をアクティブに(前面に表示)してください。";
+}  // namespace
+
+void RaceArea::SokuhoOddsBtnClick() {
+  const int race = core_->browser.selectedRace();
+  if (core_->browser.selectedDay().empty() || race < 0) return;
+  const acquire::AutoScheduler::FetchScope fetching(core_->scheduler);
+  const race::RaceSlot& slot = core_->browser.catalogue().slots[race];
+  // Copies: the reload at the end of the fetch rewrites the slot.
+  const std::string ra = slot.ra;
+  core_->oddsFetch.Run(ra, slot.drawPending);
+}
+
+void RaceArea::KekkaGetBtnClick() {
+  const acquire::AutoScheduler::FetchScope fetching(core_->scheduler);
+  core_->dayFetch.FetchResults(DayRequest(), core_->scheduler.quietResults());
+}
+
+void RaceArea::GetDMBtnClick() {
+  const acquire::AutoScheduler::FetchScope fetching(core_->scheduler);
+  core_->dayFetch.FetchMining(DayRequest());
+}
+
+void RaceArea::GetWin5BtnClick() {
+  const acquire::AutoScheduler::FetchScope fetching(core_->scheduler);
+  core_->dayFetch.FetchWin5(DayRequest());
+}
+
+void RaceArea::ClipBtn1Click() {
+  const analysis::GridPage* page = pages_->FrontPage();
+  if (!page) {
+    context_.feedback.Beep();
+    context_.feedback.Inform(kNoTableInFront);
+    return;
+  }
+  clipNotice_->show();
+  PlaceNotices();
+  timer1_->start();
+  const std::string text = analysis::PageClipboardText(core_->grids, core_->browser.model().labels, *page);
+  QApplication::clipboard()->setText(QString::fromUtf8(text.data(), text.size()));
+}
+
+void RaceArea::AutoOzCheckMenuClick() {
+  core_->scheduler.ToggleSwitch(LoadedDay());
+  if (autoOzMenu_) autoOzMenu_->setChecked(core_->scheduler.switchOn());
+  if (core_->scheduler.navigationTimerRunning()) {
+    timerNavi_->start();
+  } else {
+    timerNavi_->stop();
+  }
+}
+
+void RaceArea::TimerNaviTimer() {
+  core_->scheduler.NavigationTick(LoadedDay(), [this](int slot) {
+    core_->browser.SelectRace(slot);
+    Refresh();
+    SokuhoOddsBtnClick();
+  });
+}
+
+void RaceArea::Timer4Timer() {
+  core_->scheduler.ResultsTick(LoadedDay(), [this](bool quiet) {
+    const acquire::AutoScheduler::FetchScope fetching(core_->scheduler);
+    core_->dayFetch.FetchResults(DayRequest(), quiet);
+  });
+}
