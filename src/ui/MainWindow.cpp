@@ -19,6 +19,7 @@
 #include "OzGetTimeForm.h"
 #include "RaceArea.h"
 #include "TimeAddForm.h"
+#include "WebPageOpener.h"
 #include "acquire/DataFolder.h"
 #include "app/AppInfo.h"
 #include "app/ErrorLog.h"
@@ -112,7 +113,8 @@ void TMainForm::BuildMenus() {
           &TMainForm::HelpContentsItemClick);
   connect(AddCommand(help, "HelpAboutItem", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."), &QAction::triggered, this,
           &TMainForm::HelpAboutItemClick);
-  AddCommand(help, "Viewerfor1", "Palisandro２ for 地方競馬")->setEnabled(false);
+  connect(AddCommand(help, "Viewerfor1", "Palisandro２ for 地方競馬"), &QAction::triggered, this,
+          &TMainForm::Viewerfor1Click);
 
   adminMenu_ = menuBar()->addMenu(Text("開発用"));
   adminMenu_->setObjectName("AdminMenu");
@@ -226,6 +228,13 @@ void TMainForm::HelpContentsItemClick() {
   }
   context_.feedback.Beep();
   context_.feedback.Inform("使用解説書[Vantelscope2.pdf]が見つかりません。");
+}
+
+void TMainForm::Viewerfor1Click() {
+  const std::filesystem::path page = context_.paths.directory() / "LocalRacingEdition.html";
+  const bool shown = std::filesystem::exists(page) &&
+                     OpenWebPage(QUrl::fromLocalFile(QString::fromStdString(page.string())).toString());
+  if (!shown) context_.feedback.Inform("ホームページの表示に失敗しました。");
 }
 
 void TMainForm::HelpAboutItemClick() {

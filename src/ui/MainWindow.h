@@ -42,6 +42,7 @@ class TMainForm : public QMainWindow {
   void N5Click();
   void HelpContentsItemClick();
   void HelpAboutItemClick();
+  void Viewerfor1Click();
   void MaeuriMenuClick();
   void StdDevClick(int kind);
 

@@ -128,6 +128,18 @@ class MainWindowTest : public QObject {
     QCOMPARE(feedback.lines, (std::vector<std::string>{
                                  "beep", "inform: 使用解説書[Vantelscope2.pdf]が見つかりません。"}));
   }
+
+  void sisterEditionPageMissingIsReported() {
+    const fs::path dir = FreshDir("mainwindow-sister");
+    app::FixedClock clock({2011, 5, 29, 9, 12, 3});
+    InitOnlyJvLink jv(0);
+    app::RecordingFeedback feedback;
+    AppContext context{app::AppPaths(dir), clock, jv, feedback};
+    TMainForm form(context);
+    form.findChild<QAction*>("Viewerfor1")->trigger();
+    QCOMPARE(feedback.lines,
+             (std::vector<std::string>{"inform: ホームページの表示に失敗しました。"}));
+  }
 };
 
 QTEST_MAIN(MainWindowTest)
