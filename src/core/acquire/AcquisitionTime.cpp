@@ -3,17 +3,11 @@
 #include <cstdio>
 
 #include "keiba/ClockText.h"
+#include "keiba/TextUtil.h"
 
 namespace acquire {
 
 namespace {
-
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
 
 bool ReadDigits(std::string_view text, size_t position, size_t width, int& value) {
   if (position + width > text.size()) return false;
@@ -34,7 +28,7 @@ std::optional<app::DateTime> Checked(const app::DateTime& t) {
 }  // namespace
 
 std::optional<app::DateTime> ParseStoredDateTime(std::string_view text) {
-  text = Trim(text);
+  text = KeibaFunc::TrimBlanksView(text);
   if (text.size() != 19 || text[4] != '/' || text[7] != '/' || text[10] != ' ' || text[13] != ':' ||
       text[16] != ':') {
     return std::nullopt;
@@ -49,7 +43,7 @@ std::optional<app::DateTime> ParseStoredDateTime(std::string_view text) {
 }
 
 std::optional<app::DateTime> ParseCompactDateTime(std::string_view text) {
-  text = Trim(text);
+  text = KeibaFunc::TrimBlanksView(text);
   if (text.size() != 14) return std::nullopt;
   app::DateTime t;
   if (!ReadDigits(text, 0, 4, t.year) || !ReadDigits(text, 4, 2, t.month) ||

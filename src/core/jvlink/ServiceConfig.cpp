@@ -6,17 +6,11 @@
 #include "io/FileIo.h"
 #include "jvlink/RequestText.h"
 #include "jvlink/ServiceFile.h"
+#include "keiba/TextUtil.h"
 
 namespace jvlink {
 
 namespace {
-
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
 
 // A rate that is a finite positive number; anything else is refused.
 bool ParseRate(std::string_view text, double& rate) {
@@ -37,7 +31,7 @@ ServiceConfig ParseServiceConfig(std::string_view text) {
     ++lineNumber;
     std::string_view line = rawLine;
     line = line.substr(0, line.find('#'));
-    line = Trim(line);
+    line = KeibaFunc::TrimBlanksView(line);
     if (line.empty()) continue;
     const auto equals = line.find('=');
     const std::string where = "service.conf " + std::to_string(lineNumber) + "行目: ";
@@ -45,8 +39,8 @@ ServiceConfig ParseServiceConfig(std::string_view text) {
       config.problems.push_back(where + "\"key = value\" の形ではありません。");
       continue;
     }
-    const std::string_view key = Trim(line.substr(0, equals));
-    const std::string_view value = Trim(line.substr(equals + 1));
+    const std::string_view key = KeibaFunc::TrimBlanksView(line.substr(0, equals));
+    const std::string_view value = KeibaFunc::TrimBlanksView(line.substr(equals + 1));
     if (key == "download_files_per_second") {
       if (!ParseRate(value, config.downloadFilesPerSecond)) {
         config.problems.push_back(where + "download_files_per_second は正の数にしてください。");

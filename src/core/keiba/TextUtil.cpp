@@ -35,13 +35,15 @@ std::string StripFullWidthSpacesCp932(std::string_view bytes) {
   return result;
 }
 
-std::string TrimBlanks(std::string_view text) {
+std::string_view TrimBlanksView(std::string_view text) {
   const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
   size_t begin = 0, end = text.size();
   while (begin < end && isBlank(text[begin])) ++begin;
   while (end > begin && isBlank(text[end - 1])) --end;
-  return std::string(text.substr(begin, end - begin));
+  return text.substr(begin, end - begin);
 }
+
+std::string TrimBlanks(std::string_view text) { return std::string(TrimBlanksView(text)); }
 
 bool IsAllDigits(std::string_view text) {
   if (text.empty()) return false;

@@ -17,6 +17,8 @@ std::string StripFullWidthSpacesCp932(std::string_view bytes);
 // Drops blanks and control characters (bytes up to 0x20) at both ends. Safe
 // on UTF-8 and CP932 alike: no byte of a multi-byte character is that low.
 std::string TrimBlanks(std::string_view text);
+// The same as a view into the given text.
+std::string_view TrimBlanksView(std::string_view text);
 
 // True for a non-empty text of ASCII digits only.
 bool IsAllDigits(std::string_view text);
