@@ -51,7 +51,7 @@ RaceArea::RaceArea(AppContext& context, const app::IniFile& settings, app::Cance
   noOddsNotice_ = new QLabel(QString::fromUtf8(race::kNoOddsNoticeText), this);
   noOddsNotice_->setObjectName("NoOddsNotice");
   noOddsNotice_->setStyleSheet(
-      "color: red; background: white; border: 1px solid red; padding: 6px; font-weight: bold;");
+      "color: red; background: white; border: 1px solid red; padding: 0 6px; font-weight: bold;");
   noOddsNotice_->hide();
   clipNotice_ = new QLabel(Text(kCopiedNotice), this);
   clipNotice_->setObjectName("ClipNoticeLabel");
@@ -196,11 +196,13 @@ void RaceArea::resizeEvent(QResizeEvent* event) {
 }
 
 void RaceArea::PlaceNotices() {
-  // The no-odds notice sits over the top of the page area; the copy notice
-  // at the top right of the window.
+  // The no-odds notice sits at the right end of the strip above the race
+  // card grid, where it covers neither a horse's row nor the sub-page tabs;
+  // the copy notice at the top right of the window.
   noOddsNotice_->adjustSize();
-  const QPoint pagesTopLeft = pages_->geometry().topLeft();
-  noOddsNotice_->move(pagesTopLeft.x() + 40, pagesTopLeft.y() + 60);
+  const QRect band = pages_->NoticeBand().translated(pages_->pos());
+  noOddsNotice_->move(std::max(band.left(), band.right() - noOddsNotice_->width() - 4),
+                      band.center().y() - noOddsNotice_->height() / 2);
   noOddsNotice_->raise();
   clipNotice_->adjustSize();
   clipNotice_->move(width() - clipNotice_->width() - 4, 2);

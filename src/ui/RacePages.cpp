@@ -79,6 +79,7 @@ void RacePages::AddGridPage(const analysis::GridPage& page) {
     row->addStretch();
     box->addLayout(row);
     box->addWidget(view, 1);
+    raceCardView_ = view;
   }
   const size_t slash = page.path.rfind('/');
   if (slash == std::string::npos) {
@@ -130,6 +131,14 @@ bool RacePages::ShowPage(const std::string& path) {
     start = slash + 1;
   }
   return false;
+}
+
+QRect RacePages::NoticeBand() const {
+  if (!stdDev_ || !raceCardView_) return {};
+  const QPoint labelTopRight = stdDev_->mapTo(this, stdDev_->rect().topRight());
+  const int gridTop = raceCardView_->mapTo(this, QPoint(0, 0)).y();
+  const int top = currentWidget() ? currentWidget()->mapTo(this, QPoint(0, 0)).y() : 0;
+  return QRect(QPoint(labelTopRight.x() + 1, top), QPoint(width() - 1, gridTop - 1));
 }
 
 GridView* RacePages::ViewOf(const std::string& path) const {

@@ -31,6 +31,9 @@ class RacePages : public QTabWidget {
   // Brings the page of a caption path ("時系列ｵｯｽﾞ表/馬連", "成績結果") to the front.
   bool ShowPage(const std::string& path);
   GridView* ViewOf(const std::string& path) const;
+  // The free strip beside the standard-deviation label, above the race card
+  // grid, in this widget's coordinates: room for a notice that hides no row.
+  QRect NoticeBand() const;
 
  signals:
   void headerPressed(const analysis::GridPage* page, int column);
@@ -45,5 +48,6 @@ class RacePages : public QTabWidget {
   std::map<QWidget*, const analysis::GridPage*> pageOf_;
   std::vector<GridModel*> models_;
   QLabel* stdDev_ = nullptr;
+  GridView* raceCardView_ = nullptr;
   PayoutPage* payoutPage_ = nullptr;
 };

@@ -287,6 +287,12 @@ class RaceViewsTest : public QObject {
     SelectRace(*form, 5);
     auto* notice = Find<QLabel>(*form, "NoOddsNotice");
     QVERIFY(notice->isVisible());
+    // The notice hides neither a horse's row of the race card nor the header.
+    GridView* card = Area(*form)->pages()->ViewOf("出馬表");
+    const QRect cardRect(card->mapTo(form.get(), QPoint(0, 0)), card->size());
+    const QRect noticeRect(notice->mapTo(form.get(), QPoint(0, 0)), notice->size());
+    QVERIFY2(!noticeRect.intersects(cardRect), "notice over the race card grid");
+    QVERIFY(form->rect().contains(noticeRect));
     QCOMPARE(Find<QComboBox>(*form, "TimeCombo")->count(), 0);
 
     form->findChild<QAction*>("SokuhoOddsBtn")->trigger();
