@@ -216,16 +216,20 @@ TEST_F(BulkOddsRunTest, ReadErrorKeepsTheStoredFileAndCloseErrorIsNotARaceError)
   EXPECT_TRUE(LastInform().ends_with("⇒エラー発生R:1R")) << LastInform();
 }
 
-TEST_F(BulkOddsRunTest, UnwritableOddsFolderCountsAsRaceErrors) {
+TEST_F(BulkOddsRunTest, UnwritableOddsFolderEndsTheRunNamingTheFile) {
   AddDay("20110529", {"05"});
   WriteBytes(box.DataFile("20110529"), "in the way");
   auto& window = Window();
   window.SelectDay("2011年05月29日");
   window.RunDay();
-  EXPECT_TRUE(LastInform().ends_with("⇒エラー発生R:12R"));
-  EXPECT_TRUE(
-      ui.LabelText(app::Label::ErrorLabel).starts_with("データを保存できませんでした:[東京12R]"))
-      << ui.LabelText(app::Label::ErrorLabel);
+  EXPECT_TRUE(LastInform().starts_with(
+      "inform: データを保存できなかったため、オッズ取込を中止しました。\r\n[東京 1R]"))
+      << LastInform();
+  EXPECT_NE(LastInform().find("20110529"), std::string::npos) << LastInform();
+  // The first race's first series was read; nothing more was asked for.
+  EXPECT_EQ(box.jvLink().CallsStartingWith("JVRTOpen").size(), 1u);
+  EXPECT_TRUE(window.failureReported());
+  EXPECT_FALSE(window.running());
   EXPECT_EQ(ReadBytes(box.DataFile("20110529")), "in the way");
 }
 

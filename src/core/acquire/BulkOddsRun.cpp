@@ -88,6 +88,7 @@ bool BulkOddsRun::RunDay() {
   if (running_ || selected_ < 0) return false;
   running_ = true;
   failureReported_ = false;
+  writeFailed_ = false;
   DayRun();
   EndRun();
   return true;
@@ -108,6 +109,7 @@ bool BulkOddsRun::RunDays(bool sameMonth) {
 
   running_ = true;
   failureReported_ = false;
+  writeFailed_ = false;
   cancel_.set = false;
   multiDay_ = true;
   int dayCount = 0;
@@ -120,10 +122,10 @@ bool BulkOddsRun::RunDays(bool sameMonth) {
     LoadDay();
     DayRun();
     ++dayCount;
-    if (cancel_.set) break;
+    if (cancel_.set || writeFailed_) break;
   }
   multiDay_ = false;
-  if (dayCount > 0) {
+  if (dayCount > 0 && !writeFailed_) {
     feedback_.Beep();
     feedback_.Inform(std::to_string(dayCount) + "日分のオッズを取り込みました。");
   }
@@ -154,9 +156,11 @@ void BulkOddsRun::DayRun() {
       feedback_.SetLabel(Label::ProgressLabel, "単複枠データ読込み中:" + raceName);
       feedback_.ProcessPendingEvents();
       FetchRace(kWinPlaceBracketOdds);
+      if (writeFailed_) break;
       feedback_.SetLabel(Label::ProgressLabel, "馬連　データ読込み中:" + raceName);
       feedback_.ProcessPendingEvents();
       FetchRace(kQuinellaOdds);
+      if (writeFailed_) break;
 
       if (raceErrors_ > 0) ++errorRaceCount_;
       ++raceCount_;
@@ -166,7 +170,7 @@ void BulkOddsRun::DayRun() {
   }
 
   feedback_.SetBar(Bar::ProgressBar1, 100, 100);
-  if (!multiDay_) {
+  if (!multiDay_ && !writeFailed_) {
     const std::string day = selectedDay();
     feedback_.Beep();
     if (cancel_.set) {
@@ -198,9 +202,18 @@ void BulkOddsRun::FetchRace(const OddsKind& kind) {
   CloseStream();
   if (ShouldSave(read)) {
     const io::Status status = store_.SaveRaceOdds(std::move(read.lines), kind.extension);
-    if (!status.ok())
-      ReportRaceError("データを保存できませんでした:" + errorTag_ + status.message());
+    if (!status.ok()) ReportWriteFailure(status);
   }
+}
+
+// A file that cannot be written ends the whole run: carrying on would only
+// fail again for every race and leave the user a summary that hides why.
+void BulkOddsRun::ReportWriteFailure(const io::Status& status) {
+  failureReported_ = true;
+  writeFailed_ = true;
+  feedback_.Beep();
+  feedback_.Inform("データを保存できなかったため、オッズ取込を中止しました。\r\n" + errorTag_ +
+                   status.message());
 }
 
 void BulkOddsRun::ReportRaceError(const std::string& text) {

@@ -63,6 +63,7 @@ class BulkOddsRun {
   void DayRun();
   void FetchRace(const OddsKind& kind);
   void ReportRaceError(const std::string& text);
+  void ReportWriteFailure(const io::Status& status);
   void CloseStream();
   void EndRun();
 
@@ -78,6 +79,7 @@ class BulkOddsRun {
   bool running_ = false;
   bool multiDay_ = false;
   bool failureReported_ = false;
+  bool writeFailed_ = false;  // a file could not be written: the run ends
   std::string raceKey_;
   std::string errorTag_;
   int raceCount_ = 0;
