@@ -207,7 +207,10 @@ void TMainForm::BuildDateList() {
 
 void TMainForm::JVBtnClick() {
   TGetDataForm form(context_, this);
-  connect(&form, &QDialog::finished, this, &TMainForm::BuildDateList);  // new days appear
+  connect(&form, &QDialog::finished, this, [this] {  // new days appear
+    raceArea_->HideAnalysisPages();
+    BuildDateList();
+  });
   form.exec();
 }
 

@@ -34,6 +34,11 @@ RaceArea::RaceArea(AppContext& context, const app::IniFile& settings, app::Cance
   core_->feedback.BindLabel(app::Label::DLlabel, navigator_->progressLabel());
   header_ = new RaceHeaderPanel(this);
   pages_ = new RacePages(core_->grids, this);
+  // Hidden pages keep their room: the header strip and the bottom strip stay
+  // as they are instead of growing into it.
+  QSizePolicy keepRoom = pages_->sizePolicy();
+  keepRoom.setRetainSizeWhenHidden(true);
+  pages_->setSizePolicy(keepRoom);
   strip_ = new TimePointStrip(this);
 
   auto* right = new QVBoxLayout;
@@ -156,6 +161,11 @@ void RaceArea::BuildDateList() {
   Refresh();
 }
 
+void RaceArea::HideAnalysisPages() {
+  pagesShown_ = false;
+  pages_->hide();
+}
+
 void RaceArea::DayLoaded() {
   core_->scheduler.OnDayLoaded(LoadedDay(), acquire::ResultsIntervalMinutes(settings_));
   if (core_->scheduler.resultsTimerRunning()) {
@@ -175,7 +185,8 @@ void RaceArea::Refresh() {
   pages_->payoutPage()->ShowPayouts(race >= 0 ? core_->browser.catalogue().slots[race].payout
                                               : exporting::PayoutValues{});
   pages_->setVisible(pagesShown_);
-  strip_->ShowLabels(core_->browser.model().labels);
+  // The bottom strip describes the selected time point of the listed race.
+  strip_->ShowLabels(raceShown ? core_->browser.model().labels : race::RaceLabels{});
   noOddsNotice_->setVisible(raceShown && core_->browser.model().labels.noOddsNotice);
   PlaceNotices();
 }

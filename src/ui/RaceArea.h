@@ -49,6 +49,9 @@ class RaceArea : public QWidget {
   void BindCommands(QMainWindow* window);
   // Rebuilds the date list (start-up, after the accumulated acquisition).
   void BuildDateList();
+  // Hides the analysis pages until the next race load (the accumulated
+  // acquisition's window closing: the lists are rebuilt without a race).
+  void HideAnalysisPages();
 
   race::RaceBrowser& browser();
   // The day label selected in DateCombo ("yyyy年mm月dd日"), empty when none.

@@ -158,7 +158,7 @@ void RaceNavigator::ShowState(const race::RaceBrowser& browser) {
   timeCombo_->setCurrentIndex(raceShown ? model.selectedTime : -1);
   timeCount_->setText(raceShown ? Text(model.labels.timePointCount) : QString());
   for (int i = 0; i < 3; ++i) {
-    seriesButtons_[i]->setText(Text(model.buttons[i].caption));
+    seriesButtons_[i]->setText(raceShown ? Text(model.buttons[i].caption) : QString("-"));
   }
   seriesButtons_[browser.pressedSeriesButton()]->setChecked(true);
 }

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <filesystem>
@@ -301,6 +302,40 @@ class RaceViewsTest : public QObject {
     QVERIFY(Find<QComboBox>(*form, "TimeCombo")->count() > 3);
     QVERIFY(!notice->isVisible());
     QCOMPARE(Find<QLabel>(*form, "DLlabel")->text(), QString());
+  }
+
+  // Closing the accumulated-acquisition window rebuilds the date list; the
+  // race that was shown is gone from the lists, so its pages go too.
+  void closingTheAcquisitionWindowHidesTheRaceShownBefore() {
+    auto form = OpenDay();
+    SelectRace(*form, 3);
+    auto* pages = Area(*form)->pages();
+    QVERIFY(pages->isVisible());
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* window = QApplication::activeModalWidget();
+      if (!window) return;
+      opened = true;
+      window->close();
+    });
+    form->findChild<QAction*>("JVBtn")->trigger();
+    QVERIFY(opened);
+    QVERIFY(Find<QComboBox>(*form, "DateCombo")->findText(QString::fromUtf8(kDay)) >= 0);
+    QCOMPARE(Find<QListWidget>(*form, "DatList")->count(), 0);
+    QVERIFY(!pages->isVisible());
+    QCOMPARE(Find<QLabel>(*form, "CurJikokuLabel")->text(), QString());
+    QCOMPARE(Find<QToolButton>(*form, "SpeedButton3")->text(), QString("-"));
+    // The strips keep their size: the hidden pages leave their room empty.
+    QVERIFY(Find<QWidget>(*form, "HeaderPanel")->height() < 120);
+    QVERIFY(Find<QWidget>(*form, "TimePointStrip")->height() < 120);
+
+    // Picking a day again shows its race.
+    auto* dates = Find<QComboBox>(*form, "DateCombo");
+    const int index = dates->findText(QString::fromUtf8(kDay));
+    dates->setCurrentIndex(index);
+    emit dates->activated(index);
+    QVERIFY(pages->isVisible());
+    QVERIFY(!Find<QLabel>(*form, "CurJikokuLabel")->text().isEmpty());
   }
 
   void defaultWindowShowsTheHeaderWithoutCutting() {
