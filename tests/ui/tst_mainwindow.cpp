@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "IdleJvLink.h"
 #include "MainWindow.h"
 #include "app/IniFile.h"
 #include "app/RecordingFeedback.h"
@@ -13,29 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A JV-Link whose JVInit gives a chosen result; nothing else is called here.
-class InitOnlyJvLink : public jvlink::JvLink {
- public:
-  explicit InitOnlyJvLink(int initResult) : initResult_(initResult) {}
-  int JVInit(const std::string& id) override {
-    lastId = id;
-    return initResult_;
-  }
-  int JVSetUIProperties() override { return 0; }
-  int JVOpen(const std::string&, const std::string&, int, int&, int&, std::string&) override {
-    return -1;
-  }
-  int JVStatus() override { return 0; }
-  int JVRead(std::string&, int&, std::string&) override { return 0; }
-  int JVRTOpen(const std::string&, const std::string&) override { return -1; }
-  int JVCancel() override { return 0; }
-  int JVClose() override { return 0; }
-  std::string lastId;
-
- private:
-  int initResult_;
-};
-
 fs::path FreshDir(const char* name) {
   const fs::path dir = fs::temp_directory_path() / name;
   fs::remove_all(dir);
@@ -43,17 +21,28 @@ fs::path FreshDir(const char* name) {
   return dir;
 }
 
+// A fresh application folder and what the main window is given, with a
+// JVInit result of choice and every message recorded.
+struct Started {
+  explicit Started(const char* name, int initResult = 0) : dir(FreshDir(name)), jv(initResult) {}
+  fs::path dir;
+  app::FixedClock clock{{2011, 5, 29, 9, 12, 3}};
+  IdleJvLink jv;
+  app::RecordingFeedback feedback;
+  AppContext context{app::AppPaths(dir), clock, jv, feedback};
+};
+
 }  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void firstStartCreatesFoldersLogsAndInitialisesJvLink() {
-    const fs::path dir = FreshDir("mainwindow-first");
-    app::FixedClock clock({2011, 5, 29, 9, 12, 3});
-    InitOnlyJvLink jv(0);
-    app::RecordingFeedback feedback;
-    AppContext context{app::AppPaths(dir), clock, jv, feedback};
+    Started s("mainwindow-first");
+    const fs::path& dir = s.dir;
+    auto& jv = s.jv;
+    auto& feedback = s.feedback;
+    AppContext& context = s.context;
     TMainForm form(context);
     form.show();
     QCOMPARE(form.windowTitle(), QString::fromUtf8("Palisandro２"));
@@ -69,23 +58,19 @@ class MainWindowTest : public QObject {
   }
 
   void jvInitFailureIsShownWithItsCode() {
-    const fs::path dir = FreshDir("mainwindow-initfail");
-    app::FixedClock clock({2011, 5, 29, 9, 12, 3});
-    InitOnlyJvLink jv(-101);
-    app::RecordingFeedback feedback;
-    AppContext context{app::AppPaths(dir), clock, jv, feedback};
+    Started s("mainwindow-initfail", -101);
+    auto& feedback = s.feedback;
+    AppContext& context = s.context;
     TMainForm form(context);
     form.show();
     QCOMPARE(feedback.lines, (std::vector<std::string>{"inform: JVInitエラーが発生しました。：-101"}));
   }
 
   void placementIsSavedAndRestoredAndMarkerShowsDeveloperMenu() {
-    const fs::path dir = FreshDir("mainwindow-placement");
-    std::ofstream(dir / "WuqfTzfmnqoulhMWyPrdvggiuPwax.azo").close();
-    app::FixedClock clock({2011, 5, 29, 9, 12, 3});
-    InitOnlyJvLink jv(0);
-    app::RecordingFeedback feedback;
-    AppContext context{app::AppPaths(dir), clock, jv, feedback};
+    Started s("mainwindow-placement");
+    std::ofstream(s.dir / "WuqfTzfmnqoulhMWyPrdvggiuPwax.azo").close();
+    const fs::path& dir = s.dir;
+    AppContext& context = s.context;
     {
       TMainForm form(context);
       form.show();
@@ -101,11 +86,9 @@ class MainWindowTest : public QObject {
   }
 
   void optionMenusWriteTheirSettings() {
-    const fs::path dir = FreshDir("mainwindow-options");
-    app::FixedClock clock({2011, 5, 29, 9, 12, 3});
-    InitOnlyJvLink jv(0);
-    app::RecordingFeedback feedback;
-    AppContext context{app::AppPaths(dir), clock, jv, feedback};
+    Started s("mainwindow-options");
+    const fs::path& dir = s.dir;
+    AppContext& context = s.context;
     TMainForm form(context);
     form.findChild<QAction*>("maeuriMenu")->trigger();
     form.findChild<QAction*>("STDEVP")->trigger();
@@ -118,11 +101,9 @@ class MainWindowTest : public QObject {
   }
 
   void missingHelpDocumentBeepsAndSaysSo() {
-    const fs::path dir = FreshDir("mainwindow-help");
-    app::FixedClock clock({2011, 5, 29, 9, 12, 3});
-    InitOnlyJvLink jv(0);
-    app::RecordingFeedback feedback;
-    AppContext context{app::AppPaths(dir), clock, jv, feedback};
+    Started s("mainwindow-help");
+    auto& feedback = s.feedback;
+    AppContext& context = s.context;
     TMainForm form(context);
     form.findChild<QAction*>("HelpContentsItem")->trigger();
     QCOMPARE(feedback.lines, (std::vector<std::string>{
@@ -130,11 +111,9 @@ class MainWindowTest : public QObject {
   }
 
   void sisterEditionPageMissingIsReported() {
-    const fs::path dir = FreshDir("mainwindow-sister");
-    app::FixedClock clock({2011, 5, 29, 9, 12, 3});
-    InitOnlyJvLink jv(0);
-    app::RecordingFeedback feedback;
-    AppContext context{app::AppPaths(dir), clock, jv, feedback};
+    Started s("mainwindow-sister");
+    auto& feedback = s.feedback;
+    AppContext& context = s.context;
     TMainForm form(context);
     form.findChild<QAction*>("Viewerfor1")->trigger();
     QCOMPARE(feedback.lines,

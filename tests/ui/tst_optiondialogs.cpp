@@ -13,6 +13,7 @@
 
 #include "AcquisitionWindowSandbox.h"
 #include "FirstTimeForm.h"
+#include "IdleJvLink.h"
 #include "MainWindow.h"
 #include "OzGetTimeForm.h"
 #include "SpinEdit.h"
@@ -25,21 +26,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kMissingNumber = "inform: 数値が未入力のところに入力してください。";
-
-// A JV-Link that is present and does nothing: the dialogs never use it.
-class IdleJvLink : public jvlink::JvLink {
- public:
-  int JVInit(const std::string&) override { return 0; }
-  int JVSetUIProperties() override { return 0; }
-  int JVOpen(const std::string&, const std::string&, int, int&, int&, std::string&) override {
-    return -1;
-  }
-  int JVStatus() override { return 0; }
-  int JVRead(std::string&, int&, std::string&) override { return 0; }
-  int JVRTOpen(const std::string&, const std::string&) override { return -1; }
-  int JVCancel() override { return 0; }
-  int JVClose() override { return 0; }
-};
 
 SpinEdit* Spin(QWidget* dialog, const char* name) {
   auto* spin = dialog->findChild<SpinEdit*>(name);
