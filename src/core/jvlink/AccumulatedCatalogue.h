@@ -1,8 +1,8 @@
 #pragma once
-// The accumulated files of a service folder: accumulated/<SPEC>/<ts>-<name>.jvd,
+// The accumulated files of a service folder: accumulated/<DATASPEC>/<ts>-<name>.jvd,
 // <ts> the file's timestamp yyyymmddhhnnss, a <name> starting with "setup"
 // marking set-up data. Names of any other form are not data files and are
-// passed over. The download cache mirrors the layout: cache/<SPEC>/<file>.
+// passed over. The download cache mirrors the layout: cache/<DATASPEC>/<file>.
 #include <filesystem>
 #include <set>
 #include <string>

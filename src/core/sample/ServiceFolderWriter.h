@@ -30,10 +30,10 @@ class ServiceFolderWriter {
   uint64_t bytes_ = 0;
 };
 
-// "accumulated/<spec>/<timestamp>-<name>.jvd"
+// "accumulated/<dataspec>/<timestamp>-<name>.jvd"
 std::string AccumulatedFile(const std::string& spec, const std::string& timestamp,
                             const std::string& name);
-// "realtime/<spec>/<key>.jvd" and its release sidecar.
+// "realtime/<dataspec>/<key>.jvd" and its release sidecar.
 std::string RealtimeFile(const std::string& spec, const std::string& key);
 std::string ReleaseFile(const std::string& spec, const std::string& key);
 
