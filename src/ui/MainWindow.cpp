@@ -57,7 +57,8 @@ void TMainForm::FormCreate() {
   statusBar()->setObjectName("StatusLine");
   statusBar()->addPermanentWidget(versionLabel_);
 
-  move(settings::Read(settings_, settings::kLocateLeft), settings::Read(settings_, settings::kLocateTop));
+  move(settings::Read(settings_, settings::kLocateLeft),
+       settings::Read(settings_, settings::kLocateTop));
   resize(settings::Read(settings_, settings::kLocateWidth),
          settings::Read(settings_, settings::kLocateHeight));
 
@@ -235,8 +236,8 @@ void TMainForm::HelpContentsItemClick() {
 
 void TMainForm::Viewerfor1Click() {
   const std::filesystem::path page = context_.paths.directory() / "LocalRacingEdition.html";
-  const bool shown = std::filesystem::exists(page) &&
-                     OpenWebPage(QUrl::fromLocalFile(QString::fromStdString(page.string())).toString());
+  const QString url = QUrl::fromLocalFile(QString::fromStdString(page.string())).toString();
+  const bool shown = std::filesystem::exists(page) && OpenWebPage(url);
   if (!shown) context_.feedback.Inform("ホームページの表示に失敗しました。");
 }
 
