@@ -399,10 +399,10 @@ TEST_F(BulkOddsRunTest, GeneratedMonthRunWritesTheSeriesEveryRaceImplies) {
       if (race.substr(0, 2) != "RA") continue;
       ++races;
       const std::string key = race.substr(11, 16);
-      for (const auto& [spec, type, extension] :
+      for (const auto& [dataspec, type, extension] :
            {std::tuple{"0B41", "O1", ".jvO1"}, std::tuple{"0B42", "O2", ".jvO2"}}) {
         const std::string expected =
-            ExpectedOddsFile(box.service() / "realtime" / spec / (key + ".jvd"), type);
+            ExpectedOddsFile(box.service() / "realtime" / dataspec / (key + ".jvd"), type);
         const fs::path written = OddsFile(key, extension);
         if (expected.empty()) {
           EXPECT_FALSE(fs::exists(written)) << key << extension;

@@ -49,8 +49,8 @@ std::vector<DeliveryFile> GeneratedMonth(const fs::path& service) {
   EXPECT_TRUE(generated.ok()) << generated.message();
 
   std::vector<std::pair<std::string, fs::path>> accumulated;
-  for (const char* spec : {"RACE", "MING"}) {
-    for (const auto& file : FilesIn(service / "accumulated" / spec, ".jvd")) {
+  for (const char* dataspec : {"RACE", "MING"}) {
+    for (const auto& file : FilesIn(service / "accumulated" / dataspec, ".jvd")) {
       accumulated.emplace_back(file.filename().string(), file);
     }
   }
@@ -62,8 +62,8 @@ std::vector<DeliveryFile> GeneratedMonth(const fs::path& service) {
   const std::pair<const char*, DeliveryFile::Source> realtime[] = {
       {"0B12", DeliveryFile::Results}, {"0B13", DeliveryFile::Mining},
       {"0B17", DeliveryFile::Mining}, {"0B51", DeliveryFile::Win5}};
-  for (const auto& [spec, source] : realtime) {
-    for (const auto& file : FilesIn(service / "realtime" / spec, ".jvd")) {
+  for (const auto& [dataspec, source] : realtime) {
+    for (const auto& file : FilesIn(service / "realtime" / dataspec, ".jvd")) {
       month.push_back({source, RecordsOf(file)});
     }
   }

@@ -148,7 +148,7 @@ TEST_F(RaceOddsFetchTest, OpenFailureOfOnePhaseKeepsThatFileAndLogs) {
   WriteSeries();
   WriteEarlierFiles();
   Fetch();
-  box.InjectFaults("JVRTOpen=-504@spec:0B42");
+  box.InjectFaults("JVRTOpen=-504@dataspec:0B42");
   fetch->Run(race, false);
   const std::string error = "東京11R:ｵｯｽﾞ取得エラー：サーバーがメンテナンス中です。(-504)";
   EXPECT_EQ(ui.lines, (std::vector<std::string>{"DLlabel: 東京11オッズ取得中",
@@ -171,7 +171,7 @@ TEST_F(RaceOddsFetchTest, ReadErrorOrCancelDiscardsThePartialSeries) {
     std::string error;      // DLlabel and log text, empty for none
   };
   const Case cases[] = {
-      {"read error", "JVRead=-402@record:2@spec:0B41", false,
+      {"read error", "JVRead=-402@record:2@dataspec:0B41", false,
        "ダウンロードしたファイルサイズが異常です。(-402)"},
       {"cancel", nullptr, true, ""},
   };

@@ -77,9 +77,9 @@ TEST(SampleGenerator, HoldsLiveDayAndTheRecordsTheProgramMustFilter) {
   EXPECT_NE(sampletest::ReadAll(out / "service.conf").find("live_day = 20140607"),
             std::string::npos);
   // The live day's day files say when each record comes out.
-  for (const char* spec : {"0B12", "0B13", "0B17"}) {
-    const fs::path base = out / "realtime" / spec / "20140607";
-    EXPECT_TRUE(fs::exists(fs::path(base).replace_extension(".release"))) << spec;
+  for (const char* dataspec : {"0B12", "0B13", "0B17"}) {
+    const fs::path base = out / "realtime" / dataspec / "20140607";
+    EXPECT_TRUE(fs::exists(fs::path(base).replace_extension(".release"))) << dataspec;
   }
   EXPECT_FALSE(fs::exists(out / "realtime" / "0B12" / "20140531.release"));
   EXPECT_TRUE(fs::exists(out / "realtime" / "0B51" / "20140601.jvd"));   // a Sunday has WIN5

@@ -46,7 +46,7 @@ TEST(StoredJvLinkFault, ParsesTheTextForm) {
       {"JVRTOpen=-504@key:2026121205050101", true},
       {" JVRead = -402 @ record:500 ", true},
       {"JVClose=-201@call:1", true},
-      {"JVStatus=-502@from:3@spec:RACEMING", true},
+      {"JVStatus=-502@from:3@dataspec:RACEMING", true},
       {"JVInit=-103", true},
       {"JVRead=7", true},
       {"JVFoo=-1", false},
@@ -68,7 +68,7 @@ TEST(StoredJvLinkFault, ParsesTheTextForm) {
     EXPECT_EQ(error.empty(), c.ok) << c.entry;
   }
   std::string error;
-  const auto rule = jvlink::ParseFaultEntry("JVStatus=-502@from:3@spec:RACEMING", error);
+  const auto rule = jvlink::ParseFaultEntry("JVStatus=-502@from:3@dataspec:RACEMING", error);
   ASSERT_TRUE(rule);
   EXPECT_EQ(rule->operation, Operation::Status);
   EXPECT_EQ(rule->code, -502);
@@ -93,7 +93,7 @@ TEST(StoredJvLinkFault, FiresForAKeyOrDataspec) {
   WriteRaces(h.folder);
   auto& link = h.Start();
   ASSERT_TRUE(link.Faults().AddText("JVRTOpen=-504@key:2026121205050101;"
-                                    "JVRead=-402@spec:0B42").ok());
+                                    "JVRead=-402@dataspec:0B42").ok());
   EXPECT_EQ(link.JVRTOpen("0B41", kRace1), -504);
   EXPECT_EQ(h.Read(), "-203");  // the faulty open opened nothing
   ASSERT_EQ(link.JVRTOpen("0B41", kRace2), 0);
@@ -120,7 +120,7 @@ TEST(StoredJvLinkFault, FiresAtARecordOfEachStreamWithoutLosingIt) {
   h.folder.Write("accumulated/RACE/20261201090000-a.jvd",
                  Record("RA-A1", 1272) + Record("SE-A2", 555));
   h.folder.Write("accumulated/RACE/20261202090000-b.jvd", Record("HR-B1", 719));
-  link.Faults().AddText("JVRead=-403@record:3@spec:RACE");
+  link.Faults().AddText("JVRead=-403@record:3@dataspec:RACE");
   int readcount = 0, downloadcount = 0;
   std::string last;
   ASSERT_EQ(link.JVOpen("RACE", "20261130000000", 1, readcount, downloadcount, last), 0);

@@ -57,10 +57,10 @@ class OzGetFormTest : public QObject {
   std::set<std::string> ExpectedOddsFiles(const std::vector<std::string>& keys) const {
     std::set<std::string> files;
     for (const std::string& key : keys) {
-      for (const auto& [spec, extension] :
+      for (const auto& [dataspec, extension] :
            {std::pair{"0B41", ".jvO1"}, std::pair{"0B42", ".jvO2"}}) {
         std::string bytes;
-        if (!io::ReadFile(box_->service() / "realtime" / spec / (key + ".jvd"), bytes).ok())
+        if (!io::ReadFile(box_->service() / "realtime" / dataspec / (key + ".jvd"), bytes).ok())
           continue;
         for (const std::string& record : io::SplitLines(bytes)) {
           if (record.size() > 2 && record[2] != '0' && record[2] != '9') {
@@ -141,7 +141,7 @@ class OzGetFormTest : public QObject {
   void aFailingRaceIsShownInTheErrorLabelAndCounted() {
     const std::vector<std::string> keys = RaceKeys(kDay);
     QVERIFY(keys.size() > 3);
-    QVERIFY(box_->jvLink().Faults().AddText("JVRTOpen=-504@spec:0B42@key:" + keys[2]).ok());
+    QVERIFY(box_->jvLink().Faults().AddText("JVRTOpen=-504@dataspec:0B42@key:" + keys[2]).ok());
     Click(form_.get(), "ButtonStart");
     SaveShot(form_.get(), "ozget-race-error");
     const QString error = Child<QLabel>(form_.get(), "ErrorLabel")->text();

@@ -10,11 +10,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kServiceSpecs[] = {"TOKU", "RACE", "DIFF", "DIFN", "BLOD", "BLDN",
+constexpr const char* kServiceDataspecs[] = {"TOKU", "RACE", "DIFF", "DIFN", "BLOD", "BLDN",
                                          "SNAP", "SNPN", "SLOP", "WOOD", "YSCH", "HOSE",
                                          "HOSN", "HOYU", "COMM", "MING"};
 
-bool IsSpecName(std::string_view name) {
+bool IsDataspecName(std::string_view name) {
   return name.size() == 4 && std::all_of(name.begin(), name.end(), [](char c) {
            return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
          });
@@ -39,18 +39,18 @@ bool ParseFileName(const std::string& fileName, AccumulatedFile& file) {
 
 }  // namespace
 
-std::set<std::string> KnownAccumulatedSpecs(const fs::path& accumulatedDir) {
-  std::set<std::string> specs(std::begin(kServiceSpecs), std::end(kServiceSpecs));
+std::set<std::string> KnownAccumulatedDataspecs(const fs::path& accumulatedDir) {
+  std::set<std::string> dataspecs(std::begin(kServiceDataspecs), std::end(kServiceDataspecs));
   std::error_code ec;
   for (fs::directory_iterator it(accumulatedDir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (IsSpecName(name) && it->is_directory(ec)) specs.insert(name);
+    if (IsDataspecName(name) && it->is_directory(ec)) dataspecs.insert(name);
   }
-  return specs;
+  return dataspecs;
 }
 
 std::vector<AccumulatedFile> SelectAccumulatedFiles(const fs::path& accumulatedDir,
-                                                    const std::vector<std::string>& specs,
+                                                    const std::vector<std::string>& dataspecs,
                                                     std::string_view fromtime,
                                                     bool includeSetup) {
   struct Ranked {
@@ -58,16 +58,16 @@ std::vector<AccumulatedFile> SelectAccumulatedFiles(const fs::path& accumulatedD
     size_t specOrder;
   };
   std::vector<Ranked> found;
-  for (size_t order = 0; order < specs.size(); ++order) {
+  for (size_t order = 0; order < dataspecs.size(); ++order) {
     std::error_code ec;
-    const fs::path folder = accumulatedDir / specs[order];
+    const fs::path folder = accumulatedDir / dataspecs[order];
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
       AccumulatedFile file;
       if (!ParseFileName(it->path().filename().string(), file)) continue;
       std::error_code typeError;
       if (!it->is_regular_file(typeError)) continue;
       if (file.timestamp <= fromtime || (file.setup && !includeSetup)) continue;
-      file.spec = specs[order];
+      file.dataspec = dataspecs[order];
       file.source = it->path();
       found.push_back({std::move(file), order});
     }
@@ -84,7 +84,7 @@ std::vector<AccumulatedFile> SelectAccumulatedFiles(const fs::path& accumulatedD
 }
 
 fs::path CachePath(const fs::path& cacheDir, const AccumulatedFile& file) {
-  return cacheDir / file.spec / file.fileName;
+  return cacheDir / file.dataspec / file.fileName;
 }
 
 bool IsCached(const fs::path& cacheDir, const AccumulatedFile& file) {

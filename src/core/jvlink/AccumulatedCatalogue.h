@@ -12,21 +12,21 @@
 namespace jvlink {
 
 struct AccumulatedFile {
-  std::string spec;       // "RACE"
+  std::string dataspec;       // "RACE"
   std::string timestamp;  // yyyymmddhhnnss
   std::string fileName;   // "<ts>-<name>.jvd"
   bool setup = false;
   std::filesystem::path source;
 };
 
-// The specs JVOpen accepts: the data service's accumulated specs and any
+// The dataspecs JVOpen accepts: the data service's accumulated dataspecs and any
 // four-character folder of letters and digits under accumulatedDir.
-std::set<std::string> KnownAccumulatedSpecs(const std::filesystem::path& accumulatedDir);
+std::set<std::string> KnownAccumulatedDataspecs(const std::filesystem::path& accumulatedDir);
 
-// The files of specs newer than fromtime, set-up files only when includeSetup,
-// in timestamp order; equal timestamps keep the order of specs, then names.
+// The files of dataspecs newer than fromtime, set-up files only when includeSetup,
+// in timestamp order; equal timestamps keep the order of dataspecs, then names.
 std::vector<AccumulatedFile> SelectAccumulatedFiles(const std::filesystem::path& accumulatedDir,
-                                                    const std::vector<std::string>& specs,
+                                                    const std::vector<std::string>& dataspecs,
                                                     std::string_view fromtime,
                                                     bool includeSetup);
 

@@ -55,7 +55,7 @@ bool ParseCondition(std::string_view condition, FaultRule& rule, std::string& er
     if (name == "record") rule.atRecord = count;
     return true;
   }
-  if (name == "key" || name == "spec") {
+  if (name == "key" || name == "dataspec") {
     if (value.empty()) {
       error = std::string(name) + ": の値がありません";
       return false;

@@ -11,7 +11,7 @@
 //
 // Conditions, all of which must hold: call:k (the k-th call of the operation),
 // from:k (the k-th call and every later one), key:K (the JVRTOpen key, or the
-// key of the open stream), spec:S (the dataspec of the call, or of the open
+// key of the open stream), dataspec:S (the dataspec of the call, or of the open
 // stream), record:r (JVRead only: the call that would hand out the stream's
 // r-th record; fires once per stream).
 #include <optional>

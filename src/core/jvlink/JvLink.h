@@ -22,7 +22,7 @@ class JvLink {
   // Shows the control's own settings dialog; 0 = done.
   virtual int JVSetUIProperties() = 0;
 
-  // Opens a stream over the accumulated files of dataspec (four-character specs
+  // Opens a stream over the accumulated files of dataspec (four-character dataspecs
   // concatenated, "RACEMING") newer than fromtime (yyyymmddhhnnss). option 1 is
   // normal data, 3 set-up data. 0 = opened; -1 = nothing newer; other = error.
   virtual int JVOpen(const std::string& dataspec, const std::string& fromtime, int option,

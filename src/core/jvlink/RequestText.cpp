@@ -12,7 +12,9 @@ namespace jvlink {
 namespace {
 
 // The first eight characters name a calendar day.
-bool IsCalendarDay(std::string_view digits) { return KeibaFunc::IsCompactDate(digits.substr(0, 8)); }
+bool IsCalendarDay(std::string_view digits) {
+  return KeibaFunc::IsCompactDate(digits.substr(0, 8));
+}
 
 }  // namespace
 
@@ -33,14 +35,14 @@ bool IsRaceKeyText(std::string_view text) {
 
 std::vector<std::string> SplitDataspec(std::string_view dataspec,
                                        const std::set<std::string>& known) {
-  std::vector<std::string> specs;
+  std::vector<std::string> parts;
   if (dataspec.empty() || dataspec.size() % 4 != 0) return {};
   for (size_t at = 0; at < dataspec.size(); at += 4) {
-    std::string spec(dataspec.substr(at, 4));
-    if (!known.count(spec)) return {};
-    if (std::find(specs.begin(), specs.end(), spec) == specs.end()) specs.push_back(spec);
+    std::string part(dataspec.substr(at, 4));
+    if (!known.count(part)) return {};
+    if (std::find(parts.begin(), parts.end(), part) == parts.end()) parts.push_back(part);
   }
-  return specs;
+  return parts;
 }
 
 std::string CompactDateTime(const app::DateTime& t) {

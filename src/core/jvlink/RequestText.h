@@ -20,7 +20,7 @@ bool IsDateTimeText(std::string_view text);
 // 16 digits: race day yyyymmdd, racecourse, meeting, day and race numbers.
 bool IsRaceKeyText(std::string_view text);
 
-// The dataspec cut into four-character specs, each of which must be in known;
+// The dataspec cut into four-character dataspecs, each of which must be in known;
 // duplicates are dropped. Empty when the dataspec is malformed.
 std::vector<std::string> SplitDataspec(std::string_view dataspec,
                                        const std::set<std::string>& known);

@@ -96,14 +96,14 @@ int StoredJvLink::JVOpen(const std::string& dataspec, const std::string& fromtim
   if (!initialised_) return kNotInitialised;
   if (stream_) return kStreamAlreadyOpen;
   const fs::path accumulatedDir = dir_ / "accumulated";
-  const auto specs = SplitDataspec(dataspec, KnownAccumulatedSpecs(accumulatedDir));
-  if (specs.empty()) return kBadDataspec;
+  const auto dataspecs = SplitDataspec(dataspec, KnownAccumulatedDataspecs(accumulatedDir));
+  if (dataspecs.empty()) return kBadDataspec;
   if (!IsDateTimeText(fromtime)) return kBadFromtime;
   // 2 ("this week") reads like normal data and 4 (set-up without dialog) like
   // set-up data: the service has neither weeks nor dialogs.
   if (option < 1 || option > 4) return kBadOption;
   const bool setup = option == 3 || option == 4;
-  auto files = SelectAccumulatedFiles(accumulatedDir, specs, fromtime, setup);
+  auto files = SelectAccumulatedFiles(accumulatedDir, dataspecs, fromtime, setup);
   if (files.empty()) return kNoData;
   auto stream = std::make_unique<AccumulatedStream>(std::move(files), dir_ / "cache",
                                                     config_.downloadFilesPerSecond, steadyTime_);

@@ -36,9 +36,9 @@ class Run {
   io::Status WriteDay(const SampleDay& day, bool live);
   io::Status WriteAccumulated(const SampleDay& day, bool live, bool setup, bool firstSaturday,
                               bool firstSunday);
-  io::Status WriteTimed(const std::string& spec, const std::string& key, const TimedRecords& timed,
-                        bool live);
-  io::Status Flush(const std::string& spec, const std::string& name, PendingFile& file);
+  io::Status WriteTimed(const std::string& dataspec, const std::string& key,
+                        const TimedRecords& timed, bool live);
+  io::Status Flush(const std::string& dataspec, const std::string& name, PendingFile& file);
 
   const GeneratorOptions& options_;
   ServiceFolderWriter& writer_;
@@ -46,19 +46,21 @@ class Run {
   PendingFile setupRace_, setupMining_;
 };
 
-io::Status Run::Flush(const std::string& spec, const std::string& name, PendingFile& file) {
+io::Status Run::Flush(const std::string& dataspec, const std::string& name, PendingFile& file) {
   if (file.records.empty()) return io::Status::Ok();
   io::Status status =
-      writer_.WriteRecords(AccumulatedFile(spec, file.timestamp, name), file.records);
+      writer_.WriteRecords(AccumulatedFile(dataspec, file.timestamp, name), file.records);
   file = {};
   return status;
 }
 
-io::Status Run::WriteTimed(const std::string& spec, const std::string& key,
+io::Status Run::WriteTimed(const std::string& dataspec, const std::string& key,
                            const TimedRecords& timed, bool live) {
   if (timed.records.empty()) return io::Status::Ok();
-  io::Status status = writer_.WriteRecords(RealtimeFile(spec, key), timed.records);
-  if (status.ok() && live) status = writer_.WriteReleases(ReleaseFile(spec, key), timed.moments);
+  io::Status status = writer_.WriteRecords(RealtimeFile(dataspec, key), timed.records);
+  if (status.ok() && live) {
+    status = writer_.WriteReleases(ReleaseFile(dataspec, key), timed.moments);
+  }
   return status;
 }
 

@@ -39,7 +39,7 @@ std::vector<fs::path> FilesUnder(const fs::path& dir, const std::string& extensi
   return files;
 }
 
-std::string SpecOf(const fs::path& file) { return file.parent_path().filename().string(); }
+std::string DataspecOf(const fs::path& file) { return file.parent_path().filename().string(); }
 
 class FolderCheck {
  public:
@@ -63,9 +63,9 @@ class FolderCheck {
 
 void FolderCheck::ReadDayFiles() {
   for (const fs::path& file : FilesUnder(root_, ".jvd")) {
-    const std::string spec = SpecOf(file);
-    if (spec == "0B41" || spec == "0B42") continue;
-    if (!FolderTypes().count(spec)) {
+    const std::string dataspec = DataspecOf(file);
+    if (dataspec == "0B41" || dataspec == "0B42") continue;
+    if (!FolderTypes().count(dataspec)) {
       problems_.Add(fs::relative(file, root_).generic_string(), "file in an unknown folder");
       continue;
     }
@@ -80,7 +80,7 @@ void FolderCheck::ReadDayFiles() {
     files_.push_back(ReadRecordFile(root_, file, problems_));
   }
   for (const RecordFile& f : files_) {
-    const auto& allowed = FolderTypes().at(SpecOf(f.relative));
+    const auto& allowed = FolderTypes().at(DataspecOf(f.relative));
     for (const Record& r : f.records) {
       if (!allowed.count(Type(r.bytes)))
         problems_.Add(r.where, Type(r.bytes) + " record in this folder");
@@ -91,8 +91,8 @@ void FolderCheck::ReadDayFiles() {
 
 void FolderCheck::CheckOddsFiles() {
   std::set<std::string> keys;
-  for (const std::string spec : {"0B41", "0B42"}) {
-    for (const fs::path& file : FilesUnder(root_ / "realtime" / spec, ".jvd"))
+  for (const std::string dataspec : {"0B41", "0B42"}) {
+    for (const fs::path& file : FilesUnder(root_ / "realtime" / dataspec, ".jvd"))
       keys.insert(file.stem().string());
   }
   for (const std::string& key : keys) {
@@ -120,8 +120,8 @@ void FolderCheck::CheckOddsFiles() {
 
 void FolderCheck::CheckRaceFiles() {
   for (const RecordFile& f : files_) {
-    const std::string spec = SpecOf(f.relative);
-    if (spec == "RACE" || spec == "0B12") {
+    const std::string dataspec = DataspecOf(f.relative);
+    if (dataspec == "RACE" || dataspec == "0B12") {
       // The last record of each kind per race stands, as the program would keep it.
       std::map<std::string, RaceRecords> races;
       for (const Record& r : f.records) {
@@ -152,7 +152,7 @@ void FolderCheck::CheckRaceFiles() {
         CheckRaceResult(race, final, problems_);
         winners_[key] = Winners(race);
       }
-    } else if (spec == "MING" || spec == "0B13" || spec == "0B17") {
+    } else if (dataspec == "MING" || dataspec == "0B13" || dataspec == "0B17") {
       for (const Record& r : f.records) {
         const auto found = details_.find(RaceKey(r.bytes));
         CheckMining(r, found == details_.end() ? nullptr : found->second, problems_);
@@ -160,7 +160,7 @@ void FolderCheck::CheckRaceFiles() {
     }
   }
   for (const RecordFile& f : files_) {
-    if (SpecOf(f.relative) != "0B51") continue;
+    if (DataspecOf(f.relative) != "0B51") continue;
     CheckWinFiveRecords(
         f.records, [&](const std::string& key) { return KnownRace(key); },
         [&](const std::string& key) {

@@ -52,17 +52,17 @@ io::Status ServiceFolderWriter::WriteReleases(const std::string& relative,
   return WriteText(relative, io::JoinLinesCrLf(moments));
 }
 
-std::string AccumulatedFile(const std::string& spec, const std::string& timestamp,
+std::string AccumulatedFile(const std::string& dataspec, const std::string& timestamp,
                             const std::string& name) {
-  return "accumulated/" + spec + "/" + timestamp + "-" + name + ".jvd";
+  return "accumulated/" + dataspec + "/" + timestamp + "-" + name + ".jvd";
 }
 
-std::string RealtimeFile(const std::string& spec, const std::string& key) {
-  return "realtime/" + spec + "/" + key + ".jvd";
+std::string RealtimeFile(const std::string& dataspec, const std::string& key) {
+  return "realtime/" + dataspec + "/" + key + ".jvd";
 }
 
-std::string ReleaseFile(const std::string& spec, const std::string& key) {
-  return "realtime/" + spec + "/" + key + ".release";
+std::string ReleaseFile(const std::string& dataspec, const std::string& key) {
+  return "realtime/" + dataspec + "/" + key + ".release";
 }
 
 }  // namespace sample

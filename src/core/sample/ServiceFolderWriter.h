@@ -31,10 +31,10 @@ class ServiceFolderWriter {
 };
 
 // "accumulated/<dataspec>/<timestamp>-<name>.jvd"
-std::string AccumulatedFile(const std::string& spec, const std::string& timestamp,
+std::string AccumulatedFile(const std::string& dataspec, const std::string& timestamp,
                             const std::string& name);
 // "realtime/<dataspec>/<key>.jvd" and its release sidecar.
-std::string RealtimeFile(const std::string& spec, const std::string& key);
-std::string ReleaseFile(const std::string& spec, const std::string& key);
+std::string RealtimeFile(const std::string& dataspec, const std::string& key);
+std::string ReleaseFile(const std::string& dataspec, const std::string& key);
 
 }  // namespace sample
