@@ -60,11 +60,19 @@ class GetDataFormTest : public QObject {
   // Lets the poll timer run while the simulated download advances a second
   // at a time, until the acquisition ends.
   void RunToTheEnd(TGetDataForm& form, int maxSeconds = 60) {
-    for (int i = 0; i < maxSeconds && form.running(); ++i) {
-      box_->steadyTime.Advance(std::chrono::seconds(1));
-      QTest::qWait(30);
-    }
+    for (int i = 0; i < maxSeconds && form.running(); ++i) AdvanceOneSecond(form);
     QVERIFY(!form.running());
+  }
+
+  // Moves the simulated download on by a second and lets the poll timer see
+  // it before the next step, however slow the machine: a poll that only ran
+  // after two steps would skip a count on the progress label.
+  void AdvanceOneSecond(TGetDataForm& form) {
+    const std::size_t shown = box_->feedback.lines.size();
+    box_->steadyTime.Advance(std::chrono::seconds(1));
+    // Not a check: a second without a new count simply moves on.
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return box_->feedback.lines.size() > shown || !form.running(); }, 2000));
   }
 
   std::string LastTime() const {
@@ -116,8 +124,7 @@ class GetDataFormTest : public QObject {
     const int files = Child<QProgressBar>(form.get(), "ProgressBar1")->maximum();
     QVERIFY(files >= 3);
     QCOMPARE(LabelText(form.get(), "ProgressLabel"), QString::fromUtf8("ダウンロード中・・・"));
-    box_->steadyTime.Advance(std::chrono::seconds(1));
-    QTest::qWait(30);
+    AdvanceOneSecond(*form);
     SaveShot(form.get(), "getdata-downloading");
 
     RunToTheEnd(*form);
@@ -158,8 +165,7 @@ class GetDataFormTest : public QObject {
   void cancelWhileDownloadingStopsThePollAndTheNextStartWorks() {
     auto form = OpenWindow();
     Click(form.get(), "ButtonStart");
-    box_->steadyTime.Advance(std::chrono::seconds(1));
-    QTest::qWait(30);
+    AdvanceOneSecond(*form);
     QVERIFY(form->running());
     box_->feedback.answers = {true};
     Click(form.get(), "ButtonCancel");
