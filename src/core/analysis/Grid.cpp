@@ -72,4 +72,8 @@ int GridLayout::ColumnWidth(int col) const {
   return defaultColumnWidth;
 }
 
+bool GridLayout::IsHidden(int col) const {
+  return std::find(hiddenColumns.begin(), hiddenColumns.end(), col) != hiddenColumns.end();
+}
+
 }  // namespace analysis

@@ -75,6 +75,8 @@ struct CellStyle {
   int pointSize = 0;        // 0: the grid's font size
   int indent = 0;           // pixels between the aligned edge and the text; 0: the view's own
   bool bottomLine = false;  // a black line along the cell's bottom edge
+  int rightLineWidth = 0;   // pixels of a line along the cell's right edge; 0: none
+  Colour rightLineColour;   // its colour
   // What to draw when it differs from the cell text (a painter that shows a
   // value other than the one kept for sorting and copying).
   std::optional<std::string> painted;
@@ -89,12 +91,14 @@ enum class FontFace { Fixed, Proportional };  // a gothic monospace / proportion
 struct GridLayout {
   int defaultColumnWidth = 64;
   std::vector<int> columnWidths;  // per column from 0; 0 or missing: the default
+  std::vector<int> hiddenColumns;  // columns that take no room at all (a folded table)
   int defaultRowHeight = 18;
   int headerRowHeight = 0;  // 0: the default row height
   FontFace font = FontFace::Fixed;
   int fontPixels = 12;
 
   int ColumnWidth(int col) const;
+  bool IsHidden(int col) const;
 };
 
 // A painted header caption in up to two lines, when it differs from the
