@@ -25,6 +25,7 @@ void RaceSlot::ResetDerivedValues() {
   finishPos.fill(0);
   finalPopularity.fill(0);
   finalWinOdds.fill(0.0);
+  winFiveLeg = 0;  // a day without a WIN5 record marks no leg
   payout.Reset();
   mining.Reset();
 }

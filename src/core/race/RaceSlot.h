@@ -26,6 +26,7 @@ struct RaceSlot {
   PerHorse<int> finishPos{};
   PerHorse<int> finalPopularity{};
   PerHorse<double> finalWinOdds{};
+  int winFiveLeg = 0;  // 1..5 when the race is that leg of the day's WIN5, else 0
 
   CurrentTimePoint current;  // the selected time point (currentO1/currentO2 inside)
   exporting::PayoutValues payout;
