@@ -1,9 +1,8 @@
 // Painting of the three-series tables. Everything is read from the cell
 // itself, so sorted rows paint correctly.
-#include <cstdlib>
-
 #include "analysis/CellValue.h"
 #include "analysis/GridColours.h"
+#include "analysis/RankDigitColours.h"
 #include "analysis/ThreeSeriesTables.h"
 
 namespace analysis {
@@ -13,22 +12,6 @@ constexpr Colour kRankGreen = Colour::Of(139, 252, 139);
 constexpr Colour kRangeViolet = Colour::Of(250, 208, 253);
 constexpr Colour kSpreadPink = Colour::Of(255, 185, 255);
 constexpr Colour kResultYellow = Colour::Of(255, 255, 128);
-
-// 1 red, 2 and 3 blue, anything else (the blank too) black.
-Colour RankDigits(int rank) {
-  if (rank == 1) return colours::kRed;
-  if (rank == 2 || rank == 3) return colours::kBlue;
-  return colours::kBlack;
-}
-
-// A spread of 2 is a small move, 3 a notable one, 4 and more a large one.
-Colour SpreadDigits(int spread) {
-  spread = std::abs(spread);
-  if (spread == 2) return colours::kBlue;
-  if (spread == 3) return colours::kPurple;
-  if (spread >= 4 && spread <= 18) return colours::kRed;
-  return colours::kBlack;
-}
 
 bool IsSeriesRank(int col) {
   return col == kSeriesFirstOdds + 2 || col == kSeriesFirstOdds + 5 || col == kSeriesFirstOdds + 8;
@@ -56,19 +39,19 @@ StyleRule ThreeSeriesStyle() {
     } else if (IsSeriesRank(col)) {
       style.background = kRankGreen;
       style.bold = true;
-      style.text = RankDigits(value);
+      style.text = colours::RankDigits(value);
     } else if (col == kSeriesWorst || col == kSeriesBest) {
       style.background = kRangeViolet;
       style.bold = true;
-      style.text = RankDigits(value);
+      style.text = colours::RankDigits(value);
     } else if (col == kSeriesSpread) {
       style.background = kSpreadPink;
       style.bold = true;
-      style.text = SpreadDigits(value);
+      style.text = colours::SpreadDigits(value);
     } else if (col == kSeriesFinish || col == kSeriesPopularity) {
       style.background = kResultYellow;
       style.bold = true;
-      style.text = RankDigits(value);
+      style.text = colours::RankDigits(value);
     } else if (col == kSeriesFinalOdds) {
       style.background = kResultYellow;
     }
