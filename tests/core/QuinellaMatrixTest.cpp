@@ -116,7 +116,7 @@ class QuinellaMatrixRaceTest : public ::testing::Test {
   const Grid& Comparison() const { return tables.bracketQuinella.grid; }
 };
 
-TEST_F(QuinellaMatrixRaceTest, WinOrderPutsTheFavouritePairInBothTrianglesAndLeavesOutTheCancelled) {
+TEST_F(QuinellaMatrixRaceTest, FavouritePairInBothTrianglesAndTheCancelledHorseLeftOut) {
   Load();
   const Grid& grid = Matrix();
   ASSERT_EQ(grid.rows(), 6);  // five ranked horses; the cancelled horse 3 has no row
