@@ -19,6 +19,7 @@
 #include "OzGetTimeForm.h"
 #include "RaceArea.h"
 #include "TimeAddForm.h"
+#include "TokuteiJikokuForm.h"
 #include "WebPageOpener.h"
 #include "acquire/DataFolder.h"
 #include "app/AppInfo.h"
@@ -46,6 +47,7 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent)
   EnableCommand("F1", &TMainForm::F1Click);
   EnableCommand("A1", &TMainForm::A1Click);
   EnableCommand("N5", &TMainForm::N5Click);
+  EnableCommand("N9", &TMainForm::N9Click);
 }
 
 void TMainForm::FormCreate() {
@@ -223,6 +225,15 @@ void TMainForm::F1Click() { TFirstTimeForm(context_, this).exec(); }
 void TMainForm::A1Click() { TOzGetTimeForm(context_, this).exec(); }
 
 void TMainForm::N5Click() { TTimeAddForm(context_, this).exec(); }
+
+void TMainForm::N9Click() {
+  if (raceArea_->SelectedDayLabel().empty()) {
+    context_.feedback.Beep();
+    context_.feedback.Inform("開催日が選択されていません。");
+    return;
+  }
+  TTokuteiJikokuForm(context_, raceArea_->browser(), this).exec();
+}
 
 void TMainForm::HelpContentsItemClick() {
   const std::filesystem::path help = context_.paths.HelpDocument();

@@ -40,6 +40,7 @@ class TMainForm : public QMainWindow {
   void F1Click();
   void A1Click();
   void N5Click();
+  void N9Click();
   void HelpContentsItemClick();
   void HelpAboutItemClick();
   void Viewerfor1Click();
