@@ -5,7 +5,10 @@
 #include <QColor>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QPen>
 #include <algorithm>
+
+#include "GridCellDelegate.h"
 
 namespace {
 
@@ -99,6 +102,14 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(AlignmentOf(table_.StyleAt(row, col).align));
+    case GridCellDelegate::kRightLineRole: {
+      const analysis::CellStyle style = table_.StyleAt(row, col);
+      if (style.rightLineWidth <= 0) return {};
+      QColor colour = ColourOf(style.rightLineColour);
+      if (!colour.isValid()) colour = Qt::black;
+      return QPen(colour, style.rightLineWidth);
+    }
+    case GridCellDelegate::kBottomLineRole: return table_.StyleAt(row, col).bottomLine;
     default: return {};
   }
 }

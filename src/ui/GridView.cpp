@@ -4,11 +4,13 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "GridCellDelegate.h"
 #include "GridModel.h"
 
 namespace {
 
 void SetUpLook(QTableView* view) {
+  view->setItemDelegate(new GridCellDelegate(view));
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -79,7 +81,7 @@ void GridView::ApplyLayout() {
     view->horizontalHeader()->setFixedHeight(headerHeight + 2);
     for (int col = 0; col < model_->columnCount(); ++col) {
       view->setColumnWidth(col, layout.ColumnWidth(col));
-      if (view == frozen_) view->setColumnHidden(col, col >= fixedCols);
+      view->setColumnHidden(col, layout.IsHidden(col) || (view == frozen_ && col >= fixedCols));
     }
   }
   frozen_->setVisible(fixedCols > 0 && model_->columnCount() > fixedCols);
@@ -90,7 +92,7 @@ void GridView::PlaceFrozenView() {
   if (!model_) return;
   int width = 0;
   for (int col = 0; col < model_->table().grid.fixedCols && col < model_->columnCount(); ++col) {
-    width += columnWidth(col);
+    if (!isColumnHidden(col)) width += columnWidth(col);
   }
   frozen_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), width,
                        viewport()->height() + horizontalHeader()->height());

@@ -16,8 +16,10 @@ namespace {
 QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), utf8.size()); }
 
 // Top-level pages in the order of their tabs.
-const char* const kTopPages[] = {"出馬表",       "時系列ｵｯｽﾞ表", "時系列人気表", "時系列得票表",
-                                 "時系列売上表", "３系列オッズ表"};
+const char* const kTopPages[] = {
+    "出馬表",         "時系列ｵｯｽﾞ表", "時系列人気表",   "時系列得票表", "時系列売上表",
+    "３系列オッズ表", "異常オッズ発見", "券種別オッズ比較", "断層表",       "馬連マトリクス",
+    "馬連・枠連",     "オッズ閲覧",     "グラフ",           "得票推移グラフ"};
 const char kResultsPage[] = "成績結果";
 
 }  // namespace
@@ -103,14 +105,74 @@ void RacePages::Refresh(const std::string& stdDevText) {
   payoutPage_->setEnabled(true);
 }
 
+QWidget* RacePages::Unwrapped(QWidget* tab) const {
+  auto it = innerOf_.find(tab);
+  return it == innerOf_.end() ? tab : it->second;
+}
+
 const analysis::GridPage* RacePages::FrontPage() const {
   const QTabWidget* tabs = this;
   while (tabs) {
-    QWidget* front = tabs->currentWidget();
+    QWidget* front = Unwrapped(tabs->currentWidget());
     if (auto it = pageOf_.find(front); it != pageOf_.end()) return it->second;
     tabs = qobject_cast<QTabWidget*>(front);
   }
   return nullptr;
+}
+
+QWidget* RacePages::PageWidget(const std::string& path) const {
+  const QTabWidget* tabs = this;
+  size_t start = 0;
+  while (tabs) {
+    const size_t slash = path.find('/', start);
+    const QString caption = Text(path.substr(start, slash - start));
+    QWidget* found = nullptr;
+    for (int i = 0; i < tabs->count(); ++i) {
+      if (tabs->tabText(i) == caption) found = tabs->widget(i);
+    }
+    if (!found || slash == std::string::npos) return found;
+    tabs = qobject_cast<QTabWidget*>(Unwrapped(found));
+    start = slash + 1;
+  }
+  return nullptr;
+}
+
+void RacePages::AddStrip(const std::string& path, QWidget* strip) {
+  QWidget* page = PageWidget(path);
+  if (!page) return;
+  auto* parentTabs = qobject_cast<QTabWidget*>(page->parentWidget()
+                                                   ? page->parentWidget()->parentWidget()
+                                                   : nullptr);
+  if (!parentTabs) return;
+  const int index = parentTabs->indexOf(page);
+  const QString caption = parentTabs->tabText(index);
+  auto* container = new QWidget;
+  auto* box = new QVBoxLayout(container);
+  box->setContentsMargins(0, 2, 0, 0);
+  box->setSpacing(2);
+  box->addWidget(strip);
+  parentTabs->removeTab(index);
+  box->addWidget(Unwrapped(page), 1);
+  parentTabs->insertTab(index, container, caption);
+  innerOf_[container] = Unwrapped(page);
+  if (page != Unwrapped(page)) {
+    innerOf_.erase(page);
+    page->deleteLater();
+  }
+}
+
+void RacePages::AddCustomPage(const std::string& caption, QWidget* page) {
+  page->setObjectName(page->objectName().isEmpty() ? Text(caption) : page->objectName());
+  auto it = tabs_.find(caption);
+  if (it == tabs_.end()) {
+    addTab(page, Text(caption));
+    return;
+  }
+  const int index = indexOf(it->second);
+  removeTab(index);
+  it->second->deleteLater();
+  tabs_.erase(it);
+  insertTab(index, page, Text(caption));
 }
 
 bool RacePages::ShowPage(const std::string& path) {
@@ -127,7 +189,7 @@ bool RacePages::ShowPage(const std::string& path) {
     if (index < 0) return false;
     tabs->setCurrentIndex(index);
     if (slash == std::string::npos) return true;
-    tabs = qobject_cast<QTabWidget*>(tabs->widget(index));
+    tabs = qobject_cast<QTabWidget*>(Unwrapped(tabs->widget(index)));
     start = slash + 1;
   }
   return false;

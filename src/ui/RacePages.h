@@ -31,6 +31,13 @@ class RacePages : public QTabWidget {
   // Brings the page of a caption path ("時系列ｵｯｽﾞ表/馬連", "成績結果") to the front.
   bool ShowPage(const std::string& path);
   GridView* ViewOf(const std::string& path) const;
+
+  // Puts `strip` (options, captions) above the page or page group of a caption
+  // path; the page keeps its tab and its place in the clipboard's choice.
+  void AddStrip(const std::string& path, QWidget* strip);
+  // A page that shows no copyable table ("オッズ閲覧", "グラフ"): takes the
+  // place of its caption in the tab order.
+  void AddCustomPage(const std::string& caption, QWidget* page);
   // The free strip beside the standard-deviation label, above the race card
   // grid, in this widget's coordinates: room for a notice that hides no row.
   QRect NoticeBand() const;
@@ -41,11 +48,16 @@ class RacePages : public QTabWidget {
  private:
   QTabWidget* TabsFor(const std::string& parentPath);
   void AddGridPage(const analysis::GridPage& page);
+  // The page widget of a caption path as its parent tabs hold it.
+  QWidget* PageWidget(const std::string& path) const;
+  // The widget a tab shows, looking through a strip's container.
+  QWidget* Unwrapped(QWidget* tab) const;
 
   const analysis::RaceGrids& grids_;
   std::map<std::string, QTabWidget*> tabs_;  // by the caption path of the page holding them
   std::map<std::string, GridView*> views_;   // by the page's caption path
   std::map<QWidget*, const analysis::GridPage*> pageOf_;
+  std::map<QWidget*, QWidget*> innerOf_;  // a strip's container -> the page below the strip
   std::vector<GridModel*> models_;
   QLabel* stdDev_ = nullptr;
   GridView* raceCardView_ = nullptr;
