@@ -37,7 +37,8 @@ std::vector<std::string> HorseOneSnapshots(const std::vector<std::string>& field
   std::vector<std::string> lines;
   int minute = 0;
   for (const std::string& field : fields) {
-    lines.push_back(O1("052909" + gridtest::Digits(minute++, 2)).Win(1, field).Place(1, field, field).line);
+    lines.push_back(
+        O1("052909" + gridtest::Digits(minute++, 2)).Win(1, field).Place(1, field, field).line);
   }
   return lines;
 }
@@ -45,7 +46,8 @@ std::vector<std::string> HorseOneSnapshots(const std::vector<std::string>& field
 TEST(ChartSeriesTest, OddsLinesSkipBlankCancelledAndGarbledFieldsButPlotZero) {
   const std::vector<std::string> lines =
       HorseOneSnapshots({"0053", "    ", "----", "****", "0000", "12ab", "9999"});
-  for (HorseChart chart : {HorseChart::WinOdds, HorseChart::PlaceLowOdds, HorseChart::PlaceHighOdds}) {
+  for (HorseChart chart :
+       {HorseChart::WinOdds, HorseChart::PlaceLowOdds, HorseChart::PlaceHighOdds}) {
     const ChartSeries horse1 = analysis::HorseChartSeries(chart, lines, kOneHorse)[0];
     EXPECT_EQ(Xs(horse1), (std::vector<int>{0, 4, 6}));
     EXPECT_EQ(Ys(horse1), (std::vector<double>{5.3, 0.0, 999.9}));
@@ -101,10 +103,12 @@ TEST(ChartSeriesTest, BracketLinesPlotOddsAndSharesOfThePayoutRate) {
   ASSERT_EQ(odds.size(), 36u);
   EXPECT_EQ(Ys(odds[0]), (std::vector<double>{15.5}));
   EXPECT_EQ(Ys(odds[35]), (std::vector<double>{0.0, 31.0}));
-  const auto newRate = analysis::BracketChartSeries(analysis::BracketChart::Share, lines, all, true);
+  const auto newRate =
+      analysis::BracketChartSeries(analysis::BracketChart::Share, lines, all, true);
   EXPECT_NEAR(newRate[0].points.at(0).y, 77.5 / 15.5, 1e-9);
   EXPECT_EQ(Xs(newRate[35]), (std::vector<int>{1}));
-  const auto oldRate = analysis::BracketChartSeries(analysis::BracketChart::Share, lines, all, false);
+  const auto oldRate =
+      analysis::BracketChartSeries(analysis::BracketChart::Share, lines, all, false);
   EXPECT_NEAR(oldRate[35].points.at(0).y, 75 / 31.0, 1e-9);
 }
 
@@ -236,7 +240,8 @@ TEST(ChartSeriesTest, FieldsCutOffByAShortLineGiveNoPoints) {
   EXPECT_EQ(Xs(analysis::HorseChartSeries(HorseChart::PlaceLowOdds, lines, kOneHorse)[0]),
             (std::vector<int>{2}));
   EXPECT_TRUE(analysis::VoteTrendSeries(lines, lines, analysis::VoteBetType::All)
-                  ->series[0].points.empty());
+                  ->series[0]
+                  .points.empty());
   EXPECT_TRUE(analysis::PlaceRangeOddsSeries(lines, 1)[0].points.empty());
 }
 
@@ -263,7 +268,7 @@ TEST(ChartSeriesAxesTest, VerticalRangeByScaleAndAxisKind) {
 }
 
 TEST(ChartSeriesAxesTest, TickIntervalIsRoundAndNeverBelowOne) {
-  const std::pair<double, double> cases[] = {{500, 100}, {1000, 200}, {30, 5}, {7, 2},
+  const std::pair<double, double> cases[] = {{500, 100}, {1000, 200}, {30, 5},  {7, 2},
                                              {2, 1},     {2200, 500}, {100, 20}};
   for (const auto& [span, interval] : cases) {
     EXPECT_EQ(analysis::TickInterval(span, 6), interval) << span;

@@ -35,18 +35,19 @@ constexpr Rgb kPurple{128, 0, 128};
 // Yellow is drawn two pixels wide so that it shows on the white plot area.
 constexpr LineStyle kYellowLine{kYellow, 2};
 
+// Horses 1..18.
 constexpr std::array<LineStyle, kHorseSeriesCount> kHorseStyles = {{
-    {kRed},   {kMaroon}, {kBlack}, kYellowLine, {kOlive},  {kLime},
-    {kGrey},  {kAqua},   {kNavy},  {kFuchsia},  {kIndigo}, {kBlue},
-    {kTeal},  {kIndigo}, {kGreen}, {kSilver},   {kRed},    {kBlue},
+    {kRed},  {kMaroon}, {kBlack}, kYellowLine, {kOlive},  {kLime},
+    {kGrey}, {kAqua},   {kNavy},  {kFuchsia},  {kIndigo}, {kBlue},
+    {kTeal}, {kIndigo}, {kGreen}, {kSilver},   {kRed},    {kBlue},
 }};
 
 // In bracket order: 1-1 … 1-8, 2-2 … 2-8, …, 8-8.
 constexpr std::array<LineStyle, kBracketSeriesCount> kBracketStyles = {{
-    {kBlack},  {kGrey},   {kSilver}, {kRed},    {kLime},  kYellowLine, {kBlue},   {kFuchsia},
-    {kOrange}, {kMaroon}, {kIndigo}, {kGreen},  {kOlive}, {kNavy},     {kOlive},  {kNavy},
-    {kPurple}, {kTeal},   {kRed},    {kMaroon}, {kGreen}, {kOlive},    {kNavy},   {kNavy},
-    {kPurple}, {kTeal},   {kGrey},   {kGrey},   {kIndigo}, {kRed},     {kLime},   kYellowLine,
+    {kBlack},  {kGrey},   {kSilver},  {kRed},    {kLime},   kYellowLine, {kBlue},  {kFuchsia},
+    {kOrange}, {kMaroon}, {kIndigo},  {kGreen},  {kOlive},  {kNavy},     {kOlive}, {kNavy},
+    {kPurple}, {kTeal},   {kRed},     {kMaroon}, {kGreen},  {kOlive},    {kNavy},  {kNavy},
+    {kPurple}, {kTeal},   {kGrey},    {kGrey},   {kIndigo}, {kRed},      {kLime},  kYellowLine,
     {kBlue},   {kBlue},   {kFuchsia}, {kAqua},
 }};
 

@@ -11,10 +11,10 @@ namespace analysis {
 
 // What a chart's vertical axis measures.
 enum class ChartScale {
-  Odds,    // odds, never below 1.0
-  Share,   // vote shares in percent
-  Gap,     // win-place differences, either sign
-  Votes,   // total votes in units of 100 yen
+  Odds,   // odds, never below 1.0
+  Share,  // vote shares in percent
+  Gap,    // win-place differences, either sign
+  Votes,  // total votes in units of 100 yen
 };
 
 struct AxisRange {
