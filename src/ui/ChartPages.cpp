@@ -1,7 +1,8 @@
-#include "ChartPages.h"
-
+// Core headers come before Qt's: some name a member "slots".
 #include "keiba/Combinations.h"
 #include "race/RaceModel.h"
+
+#include "ChartPages.h"
 
 #include <QTabWidget>
 #include <algorithm>

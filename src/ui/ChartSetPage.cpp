@@ -1,7 +1,8 @@
-#include "ChartSetPage.h"
-
+// Core headers come before Qt's: some name a member "slots".
 #include "analysis/ChartSeries.h"
 #include "app/SettingsKeys.h"
+
+#include "ChartSetPage.h"
 
 #include <QHBoxLayout>
 #include <QTabWidget>

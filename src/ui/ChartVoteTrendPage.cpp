@@ -1,7 +1,8 @@
-#include "ChartVoteTrendPage.h"
-
+// Core headers come before Qt's: some name a member "slots".
 #include "analysis/ChartSeries.h"
 #include "app/SettingsKeys.h"
+
+#include "ChartVoteTrendPage.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

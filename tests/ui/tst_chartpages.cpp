@@ -159,15 +159,13 @@ class ChartPagesTest : public QObject {
   std::unique_ptr<ChartPages> pages_;
   race::RaceModel race_;
 
-  ChartPlot* Plot(const char* name) {
-    if (ChartPlot* plot = pages_->graphPage()->findChild<ChartPlot*>(name)) return plot;
-    return Find<ChartPlot>(pages_->voteTrendPage(), name);
-  }
+  // A control of either page.
   template <typename T>
   T* Control(const char* name) {
     if (T* found = pages_->graphPage()->findChild<T*>(name)) return found;
     return Find<T>(pages_->voteTrendPage(), name);
   }
+  ChartPlot* Plot(const char* name) { return Control<ChartPlot>(name); }
   void Load(const race::RaceModel& model) {
     pages_->RaceLoadStarted();
     pages_->RaceLoaded(model, model.runnerCount, PlaceShareOf(model, model.runnerCount));
@@ -346,6 +344,18 @@ class ChartPagesTest : public QObject {
     QCOMPARE(Plot("Chart1")->lineSeries(0)->count(), 0);
     QVERIFY(!Plot("Chart1")->InLegend(0));
     QCOMPARE(Plot("Chart11")->lineSeries(0)->count(), 0);
+  }
+
+  void sameMinuteOnTwoSaleDaysKeepsBothTimeLabels() {
+    race::RaceModel twoDays;
+    twoDays.runnerCount = 1;
+    for (const char* announced : {"05281500", "05291500"}) {
+      twoDays.o1Lines.push_back(Snapshot::O1(announced).Win(1, "0031").line);
+    }
+    Load(twoDays);
+    const QStringList labels = Plot("Chart1")->timeAxis()->categoriesLabels();
+    QCOMPARE(labels.size(), 2);
+    QVERIFY(labels[0].startsWith("15:00") && labels[1].startsWith("15:00"));
   }
 
   void screenshots() {
