@@ -82,9 +82,21 @@ void ChartPlot::SetVerticalAxis(double maximum, bool logarithmic) {
     return;
   }
   const analysis::AxisRange range = analysis::VerticalAxisRange(scale_, maximum_, logarithmic_);
-  valueAxis_->setRange(range.minimum, range.maximum);
-  if (auto* linear = qobject_cast<QValueAxis*>(valueAxis_)) {
-    linear->setTickInterval(analysis::TickInterval(range.maximum - range.minimum, 10));
+  auto* linear = qobject_cast<QValueAxis*>(valueAxis_);
+  if (!linear) {
+    valueAxis_->setRange(range.minimum, range.maximum);
+    return;
+  }
+  // Qt lays the ticks out after each of the two calls: a vote total range
+  // under the interval of a small one would ask for millions of ticks. So
+  // the call that lowers the tick count comes first.
+  const double interval = analysis::TickInterval(range.maximum - range.minimum, 10);
+  if (interval >= linear->tickInterval()) {
+    linear->setTickInterval(interval);
+    linear->setRange(range.minimum, range.maximum);
+  } else {
+    linear->setRange(range.minimum, range.maximum);
+    linear->setTickInterval(interval);
   }
 }
 

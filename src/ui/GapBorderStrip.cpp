@@ -2,7 +2,7 @@
 
 #include "app/SettingsKeys.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -27,8 +27,11 @@ constexpr std::array<EditInfo, GapBorderStrip::kEdits> kEditInfos = {{
 
 GapBorderStrip::GapBorderStrip(const app::IniFile& settings, QWidget* parent)
     : QWidget(parent), settings_(settings) {
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
+  // Two tables to a row, so the strip fits the narrowest window.
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(4, 0, 4, 0);
+  layout->setHorizontalSpacing(6);
+  layout->setVerticalSpacing(2);
   // Digits with at most two decimals; an empty text is allowed while typing.
   const QRegularExpression decimal(QStringLiteral("[0-9]{0,3}(\\.[0-9]{0,2})?"));
   for (int i = 0; i < kEdits; ++i) {
@@ -39,16 +42,17 @@ GapBorderStrip::GapBorderStrip(const app::IniFile& settings, QWidget* parent)
     edit->setAlignment(Qt::AlignRight);
     edit->setFixedWidth(48);
     edit->setText(QString::fromStdString(settings::Read(settings_, *info.key)));
-    layout->addWidget(new QLabel(QString::fromUtf8(info.caption), this));
-    layout->addWidget(edit);
-    layout->addWidget(new QLabel(QString::fromUtf8("倍以上を着色"), this));
-    layout->addSpacing(12);
+    const int row = i / 2, column = (i % 2) * 4;
+    layout->addWidget(new QLabel(QString::fromUtf8(info.caption), this), row, column);
+    layout->addWidget(edit, row, column + 1);
+    layout->addWidget(new QLabel(QString::fromUtf8("倍以上を着色"), this), row, column + 2);
+    layout->setColumnMinimumWidth(column + 3, 16);
     edits_[i] = edit;
     // Connected after the stored text is in, so starting up writes nothing.
     connect(edit, &QLineEdit::textChanged, this,
             [this, i](const QString& text) { EditChanged(i, text); });
   }
-  layout->addStretch();
+  layout->setColumnStretch(2 * 4 - 1, 1);
 }
 
 QString GapBorderStrip::border(int which) const {

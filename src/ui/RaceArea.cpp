@@ -9,10 +9,12 @@
 #include <algorithm>
 
 #include "PayoutPage.h"
+#include "RaceAnalysisPages.h"
 #include "RaceHeaderPanel.h"
 #include "RaceNavigator.h"
 #include "RacePages.h"
 #include "TimePointStrip.h"
+#include "WinFiveStatusStrip.h"
 
 namespace {
 
@@ -40,11 +42,19 @@ RaceArea::RaceArea(AppContext& context, const app::IniFile& settings, app::Cance
   keepRoom.setRetainSizeWhenHidden(true);
   pages_->setSizePolicy(keepRoom);
   strip_ = new TimePointStrip(this);
+  analysis_ = new RaceAnalysisPages(pages_, core_->grids, core_->winFive, settings_,
+                                    context_.feedback, this);
+  connect(analysis_, &RaceAnalysisPages::tablesChanged, this, &RaceArea::Refresh);
+  core_->views.onRaceLoadStarted = [this] { analysis_->RaceLoadStarted(); };
+  core_->views.onCharts = [this](const race::RaceContext& race) {
+    analysis_->RaceLoaded(race.model, race.runners());
+  };
 
   auto* right = new QVBoxLayout;
   right->setContentsMargins(0, 0, 0, 0);
   right->setSpacing(2);
   right->addWidget(header_);
+  right->addWidget(analysis_->winFiveStatus());
   right->addWidget(pages_, 1);
   right->addWidget(strip_);
   auto* row = new QHBoxLayout(this);
@@ -94,7 +104,10 @@ RaceArea::RaceArea(AppContext& context, const app::IniFile& settings, app::Cance
     if (core_->browser.selectedRace() >= 0) core_->browser.SelectRace(core_->browser.selectedRace());
     Refresh();
   });
-  core_->dayFetch.SetRefresh(acquire::DayCommand::Win5, [this] { Refresh(); });
+  core_->dayFetch.SetRefresh(acquire::DayCommand::Win5, [this] {
+    core_->winFiveViews.ReloadFromFile(core_->browser.selectedRace());
+    Refresh();
+  });
 
   auto refreshAfter = [this](auto action) {
     return [this, action](auto... args) {
@@ -143,6 +156,7 @@ void RaceArea::BindCommands(QMainWindow* window) {
       {"SokuhoOddsBtn", &RaceArea::SokuhoOddsBtnClick}, {"KekkaGetBtn", &RaceArea::KekkaGetBtnClick},
       {"GetDMBtn", &RaceArea::GetDMBtnClick},           {"GetWin5Btn", &RaceArea::GetWin5BtnClick},
       {"ClipBtn1", &RaceArea::ClipBtn1Click},           {"AutoOzCheckMenu", &RaceArea::AutoOzCheckMenuClick},
+      {"WIN5", &RaceArea::Win5SummaryClick},
   };
   for (const Command& command : commands) {
     QAction* action = window->findChild<QAction*>(command.name);
@@ -181,6 +195,7 @@ void RaceArea::Refresh() {
   const bool raceShown = core_->browser.model().HasRace() && core_->browser.selectedRace() >= 0;
   header_->ShowStrip(raceShown ? core_->grids.header : analysis::RaceHeaderStrip{});
   pages_->Refresh(core_->grids.stdDev);
+  analysis_->Refresh();
   const int race = core_->browser.selectedRace();
   pages_->payoutPage()->ShowPayouts(race >= 0 ? core_->browser.catalogue().slots[race].payout
                                               : exporting::PayoutValues{});
@@ -192,13 +207,9 @@ void RaceArea::Refresh() {
 }
 
 void RaceArea::HeaderPressed(const analysis::GridPage* page, int column) {
-  race::SortFlags& flags = core_->browser.model().sortFlags;
-  const bool sorted =
-      page->kind == analysis::GridPage::Kind::RaceCard
-          ? core_->grids.ClickRaceCardHeader(flags, column)
-          : core_->grids.ClickThreeSeriesHeader(flags, static_cast<analysis::ThreeSeriesKind>(page->index),
-                                          column);
-  if (sorted) pages_->Refresh(core_->grids.stdDev);
+  if (analysis::ClickPageHeader(core_->grids, core_->browser.model().sortFlags, *page, column)) {
+    pages_->Refresh(core_->grids.stdDev);
+  }
 }
 
 void RaceArea::resizeEvent(QResizeEvent* event) {

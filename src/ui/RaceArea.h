@@ -20,6 +20,7 @@ class QMainWindow;
 class QTimer;
 class RaceHeaderPanel;
 class RaceNavigator;
+class RaceAnalysisPages;
 class RacePages;
 class TimePointStrip;
 
@@ -65,6 +66,7 @@ class RaceArea : public QWidget {
   void GetWin5BtnClick();
   void ClipBtn1Click();
   void AutoOzCheckMenuClick();
+  void Win5SummaryClick();  // developer menu "WIN5"
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -89,6 +91,7 @@ class RaceArea : public QWidget {
   RaceNavigator* navigator_ = nullptr;
   RaceHeaderPanel* header_ = nullptr;
   RacePages* pages_ = nullptr;
+  RaceAnalysisPages* analysis_ = nullptr;
   TimePointStrip* strip_ = nullptr;
   QLabel* noOddsNotice_ = nullptr;
   QLabel* clipNotice_ = nullptr;

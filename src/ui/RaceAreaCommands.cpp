@@ -1,12 +1,16 @@
 // The toolbar commands and timers of the race area: real-time fetches of the
-// loaded day, the clipboard copy and the automatic acquisition.
+// loaded day, the clipboard copy, the WIN5 summary and the automatic
+// acquisition.
 #include "RaceAreaCore.h"
+#include "export/WinFiveSummary.h"
 // Qt headers after the core ones (see RaceAreaCore.h).
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QTimer>
+#include <QUrl>
 
 #include "RacePages.h"
 
@@ -41,7 +45,7 @@ void RaceArea::GetWin5BtnClick() {
 
 void RaceArea::ClipBtn1Click() {
   const analysis::GridPage* page = pages_->FrontPage();
-  if (!page) {
+  if (!page || !page->copyable) {
     context_.feedback.Beep();
     context_.feedback.Inform(kNoTableInFront);
     return;
@@ -76,4 +80,19 @@ void RaceArea::Timer4Timer() {
     const acquire::AutoScheduler::FetchScope fetching(core_->scheduler);
     core_->dayFetch.FetchResults(DayRequest(), quiet);
   });
+}
+
+void RaceArea::Win5SummaryClick() {
+  const exporting::WinFiveSummary summary =
+      exporting::WriteWinFiveSummary(context_.paths.directory(), core_->browser.catalogue(),
+                                     core_->winFive);
+  if (!summary.status.ok()) {
+    context_.feedback.Beep();
+    context_.feedback.Inform(summary.status.message());
+  } else {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(summary.file.string())));
+  }
+  // The text goes to the clipboard even when the file could not be written.
+  QApplication::clipboard()->setText(QString::fromUtf8(summary.clipboardText.data(),
+                                                       summary.clipboardText.size()));
 }

@@ -2,6 +2,7 @@
 // The core objects of the race area. Included first by the sources of
 // RaceArea, before any Qt header (DayCatalogue and the scheduler have members
 // named "slots").
+#include <functional>
 #include <memory>
 
 #include "acquire/DataFolder.h"
@@ -11,10 +12,13 @@
 #include "acquire/Scheduler.h"
 #include "analysis/RaceGridPages.h"
 #include "analysis/RaceGrids.h"
+#include "analysis/TableOptions.h"
 #include "app/ErrorLog.h"
 #include "app/IniFile.h"
 #include "export/MiningImport.h"
 #include "export/PayoutImport.h"
+#include "export/WinFiveDisplay.h"
+#include "export/WinFiveViews.h"
 #include "race/RaceBrowser.h"
 #include "race/RaceModel.h"
 // Qt headers from here on.
@@ -22,17 +26,32 @@
 #include "RaceArea.h"
 #include "WindowFeedback.h"
 
-// The grid views, plus the one step whose effect is the page area itself:
-// the day load hides it and the race load shows it again.
-class RaceAreaPageViews : public analysis::RaceGridViews {
+// The grid views, plus the steps whose effect is in the window itself: the
+// day load hides the page area and the race load shows it again; the charts
+// hear of the start and the end of each race load.
+class RaceAreaPageViews : public analysis::RaceGridViewSet {
  public:
   RaceAreaPageViews(analysis::RaceGrids& grids, bool& pagesShown)
-      : RaceGridViews(grids), pagesShown_(pagesShown) {}
-  void ShowAnalysisPages(bool shown) override { pagesShown_ = shown; }
+      : RaceGridViewSet(grids), pagesShown_(pagesShown) {}
+  void ShowAnalysisPages(bool shown) override {
+    RaceGridViewSet::ShowAnalysisPages(shown);
+    pagesShown_ = shown;
+  }
+  void RaceLoadStarted(const race::RaceContext& race) override {
+    RaceGridViewSet::RaceLoadStarted(race);
+    if (onRaceLoadStarted) onRaceLoadStarted();
+  }
+  void Charts(const race::RaceContext& race) override {
+    RaceGridViewSet::Charts(race);
+    if (onCharts) onCharts(race);
+  }
   void RaceLoadFinished(const race::RaceContext& race) override {
-    RaceGridViews::RaceLoadFinished(race);
+    RaceGridViewSet::RaceLoadFinished(race);
     pagesShown_ = true;
   }
+
+  std::function<void()> onRaceLoadStarted;
+  std::function<void(const race::RaceContext&)> onCharts;
 
  private:
   bool& pagesShown_;
@@ -48,7 +67,11 @@ struct RaceArea::Core {
         errorLog(context.paths, context.clock),
         oddsFetch(context.jvLink, folder, feedback, errorLog, cancel),
         dayFetch(context.jvLink, folder, feedback, errorLog, cancel),
-        scheduler(context.clock, feedback) {}
+        scheduler(context.clock, feedback),
+        winFiveViews(browser.catalogue(), winFive) {
+    analysis::ApplyStoredTableOptions(grids, settings);
+    views.Add(winFiveViews);
+  }
 
   acquire::DataFolder folder;
   WindowFeedback feedback;  // DLlabel here, boxes through the application's feedback
@@ -59,6 +82,8 @@ struct RaceArea::Core {
   acquire::RaceOddsFetch oddsFetch;
   acquire::DayFetch dayFetch;
   acquire::AutoScheduler scheduler;
+  exporting::WinFiveDisplay winFive;
+  exporting::WinFiveViews winFiveViews;
 };
 
 // Qt's "slots" keyword would swallow the catalogue's member of that name.

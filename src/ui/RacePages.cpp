@@ -55,12 +55,7 @@ void RacePages::AddGridPage(const analysis::GridPage& page) {
   auto* view = new GridView;
   view->setObjectName(Text(page.controlName));
   view->SetGridModel(model);
-  if (page.kind == analysis::GridPage::Kind::RaceCard) {
-    view->SetSortable([](int c) { return analysis::RaceCardSort().IsSortable(c); });
-  }
-  if (page.kind == analysis::GridPage::Kind::ThreeSeries) {
-    view->SetSortable([](int c) { return analysis::ThreeSeriesSort().IsSortable(c); });
-  }
+  view->SetSortable([&page](int c) { return analysis::SortsOnHeader(page, c); });
   view->SetClearSelectionOnRelease(page.kind == analysis::GridPage::Kind::RaceCard);
   connect(view, &GridView::headerPressed, this,
           [this, &page](int column) { emit headerPressed(&page, column); });

@@ -122,21 +122,41 @@ TEST(ClipboardTextTest, EveryPageHasItsOwnNameAndTable) {
   const Race race;
   std::set<std::string> paths, names, controls;
   for (const analysis::GridPage& page : analysis::RaceGridPages()) {
+    if (!page.copyable) continue;
     paths.insert(page.path);
-    names.insert(page.tableName);
+    // The matrix names itself by its two options.
+    const std::string name = page.kind == analysis::GridPage::Kind::Matrix
+                                 ? race.grids.matrix.MatrixName()
+                                 : page.tableName;
+    names.insert(name);
     controls.insert(page.controlName);
     const std::string text = race.Copy(page.path.c_str());
-    EXPECT_EQ(text.substr(0, page.tableName.size() + 2), page.tableName + "T1") << page.path;
+    EXPECT_EQ(text.substr(0, name.size() + 2), name + "T1") << page.path;
     EXPECT_EQ(text, race.Copy(page.path.c_str()));  // copying twice gives the same text
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
   }
-  EXPECT_EQ(paths.size(), 21u);
-  EXPECT_EQ(names.size(), 21u);
-  EXPECT_EQ(controls.size(), 21u);
+  EXPECT_EQ(paths.size(), 31u);
+  EXPECT_EQ(names.size(), 31u);
+  EXPECT_EQ(controls.size(), 31u);
   EXPECT_EQ(names.count("[時系列人気表]-[枠連]"), 1u);
   EXPECT_EQ(names.count("[時系列売上表]-[単勝]-[累積売上]"), 1u);
+  EXPECT_EQ(names.count("[馬連マトリクス](単勝人気順-オッズ) "), 1u);
   EXPECT_EQ(analysis::FindGridPage("成績結果"), nullptr);
+  EXPECT_FALSE(analysis::FindGridPage("馬連・枠連")->copyable);
   EXPECT_EQ(analysis::FindGridPage("StringGrid35")->path, "時系列売上表/単勝/時間帯売上");
+}
+
+TEST(ClipboardTextTest, AnalysisTablesCarryTheirExtraLines) {
+  const Race race;
+  // The abnormal odds tables leave one empty line of their own before the
+  // usual one; the tables of the selected time point name it.
+  EXPECT_EQ(race.Copy("StringGrid29").rfind(
+                "[異常オッズ発見]-[時差比較]-[単勝]T1\r\nT2\r\nT3\r\nT4\r\n\r\n\r\n枠\t", 0),
+            0u);
+  for (const char* page : {"StringGrid11", "StringGrid20", "StringGrid23", "StringGrid24"}) {
+    const std::string text = race.Copy(page);
+    EXPECT_NE(text.find("T4\r\n選択時刻:15:20\r\n\r\n"), std::string::npos) << page;
+  }
 }
 
 }  // namespace

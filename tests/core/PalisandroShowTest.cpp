@@ -113,16 +113,28 @@ TEST_F(PalisandroShowTest, PrintsEveryTableOfARaceAsItsClipboardCopy) {
     ASSERT_EQ(run.out.substr(run.out.size() - 2), "\r\n") << page.path;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_GT(lines.size(), 6u);
-    EXPECT_EQ(lines[0].rfind(page.tableName + "2014年 6月 7日(土)", 0), 0u) << lines[0];
+    using Kind = analysis::GridPage::Kind;
+    const std::string name =
+        page.kind == Kind::Matrix ? "[馬連マトリクス](単勝人気順-オッズ) " : page.tableName;
+    EXPECT_EQ(lines[0].rfind(name + "2014年 6月 7日(土)", 0), 0u) << lines[0];
     // The grid follows the title lines: 6 for the race card, 9 for the
-    // three-series tables (two empty lines), 5 for the time series.
-    const size_t first = page.kind == analysis::GridPage::Kind::RaceCard      ? 6
-                         : page.kind == analysis::GridPage::Kind::ThreeSeries ? 9
-                                                                              : 5;
-    if (page.kind != analysis::GridPage::Kind::RaceCard) {
+    // three-series tables (two empty lines), 6 for the abnormal odds tables
+    // (two empty lines) and the tables that name the selected time, 5 for
+    // the others.
+    size_t first = 5;
+    switch (page.kind) {
+      case Kind::RaceCard:
+      case Kind::AbnormalOdds:
+      case Kind::BetTypeComparison:
+      case Kind::Gap:
+      case Kind::Matrix: first = 6; break;
+      case Kind::ThreeSeries: first = 9; break;
+      default: break;
+    }
+    if (page.kind != Kind::RaceCard) {
       EXPECT_EQ(lines[first - 1], "");
     }
-    if (page.kind == analysis::GridPage::Kind::ThreeSeries) {
+    if (page.kind == Kind::ThreeSeries || page.kind == Kind::AbnormalOdds) {
       EXPECT_EQ(lines[first - 2], "");
     }
     const std::vector<std::string> grid(lines.begin() + first, lines.end());
@@ -145,6 +157,30 @@ TEST_F(PalisandroShowTest, PrintsEveryTableOfARaceAsItsClipboardCopy) {
         EXPECT_EQ(grid.size(), FileLines(info.quinellaFed ? o2 : o1) + 1) << page.path;
         break;
       }
+      case analysis::GridPage::Kind::AbnormalOdds:
+        EXPECT_EQ(columns, 21);
+        EXPECT_EQ(static_cast<int>(grid.size()) - 1, runners) << page.path;
+        EXPECT_EQ(lines[first - 1], "");
+        break;
+      case analysis::GridPage::Kind::BetTypeComparison:
+        EXPECT_EQ(columns, 24);
+        EXPECT_EQ(static_cast<int>(grid.size()) - 1, runners);
+        EXPECT_EQ(lines[4].rfind("選択時刻:", 0), 0u) << lines[4];
+        break;
+      case analysis::GridPage::Kind::Gap:
+        // One row per adjacent pair of the horses with odds, the header too.
+        EXPECT_EQ(columns, 15);
+        EXPECT_GE(grid.size(), 2u) << page.path;
+        EXPECT_LE(static_cast<int>(grid.size()), runners) << page.path;
+        break;
+      case analysis::GridPage::Kind::Matrix:
+        // A row and a column for each horse with win odds, three leading columns.
+        EXPECT_EQ(columns, static_cast<int>(grid.size()) + 2);
+        EXPECT_GE(static_cast<int>(grid.size()) - 1, runners - 2);
+        break;
+      case analysis::GridPage::Kind::BracketQuinella:
+        EXPECT_EQ(columns, 8);
+        break;
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "analysis/RaceGridPages.h"
 
+#include "analysis/RaceCard.h"
 #include "export/ClipboardText.h"
 #include "race/RaceModel.h"
 
@@ -57,12 +58,28 @@ std::vector<GridPage> BuildPages() {
                      std::string("[３系列オッズ表]-[") + info.caption + "]", info.controlName,
                      Kind::ThreeSeries, k});
   }
+  for (int k = 0; k < kAbnormalOddsKinds; ++k) {
+    const AbnormalOddsInfo& info = InfoOf(static_cast<AbnormalOddsKind>(k));
+    pages.push_back({std::string("異常オッズ発見/") + info.subPage + "/" + info.caption, info.title,
+                     info.controlName, Kind::AbnormalOdds, k});
+  }
+  pages.push_back({"券種別オッズ比較", kBetTypeComparisonClipTitle, kBetTypeComparisonControl,
+                   Kind::BetTypeComparison, 0});
+  for (int k = 0; k < kGapKinds; ++k) {
+    const GapInfo& info = InfoOf(static_cast<GapKind>(k));
+    pages.push_back({std::string("断層表/") + info.caption, info.clipTitle, info.controlName,
+                     Kind::Gap, k});
+  }
+  pages.push_back({"馬連マトリクス", "", QuinellaMatrixTables::ControlNameAt(0), Kind::Matrix, 0});
   for (const SeriesPage& page : kSeriesPages) {
     pages.push_back({std::string(page.page) + "/" + page.bet,
                      "[" + std::string(page.name) + "]-" + BracketedPieces(page.bet),
                      InfoOf(page.table).controlName, Kind::TimeSeries,
                      static_cast<int>(page.table)});
   }
+  // Shown but not copied: the copy command asks for another page.
+  pages.push_back({"馬連・枠連", "", QuinellaMatrixTables::ControlNameAt(1), Kind::BracketQuinella,
+                   0, false});
   return pages;
 }
 
@@ -86,10 +103,43 @@ const Table& TableOf(const RaceGrids& grids, const GridPage& page) {
       return grids.timeSeries[static_cast<SeriesTable>(page.index)];
     case Kind::ThreeSeries:
       return grids.ThreeSeries(static_cast<ThreeSeriesKind>(page.index));
+    case Kind::AbnormalOdds:
+      return grids.abnormal[static_cast<AbnormalOddsKind>(page.index)];
+    case Kind::BetTypeComparison:
+      return grids.betTypes.table;
+    case Kind::Gap:
+      return grids.gaps.At(static_cast<GapKind>(page.index));
+    case Kind::Matrix:
+      return grids.matrix.matrix;
+    case Kind::BracketQuinella:
+      return grids.matrix.bracketQuinella;
     case Kind::RaceCard:
       break;
   }
   return grids.raceCard;
+}
+
+bool SortsOnHeader(const GridPage& page, int column) {
+  switch (page.kind) {
+    case Kind::RaceCard: return RaceCardSort().IsSortable(column);
+    case Kind::ThreeSeries: return ThreeSeriesSort().IsSortable(column);
+    case Kind::AbnormalOdds:
+      return AbnormalOddsSort(static_cast<AbnormalOddsKind>(page.index)).IsSortable(column);
+    case Kind::BetTypeComparison: return BetTypeComparisonSort().IsSortable(column);
+    default: return false;
+  }
+}
+
+bool ClickPageHeader(RaceGrids& grids, race::SortFlags& flags, const GridPage& page, int column) {
+  switch (page.kind) {
+    case Kind::RaceCard: return grids.ClickRaceCardHeader(flags, column);
+    case Kind::ThreeSeries:
+      return grids.ClickThreeSeriesHeader(flags, static_cast<ThreeSeriesKind>(page.index), column);
+    case Kind::AbnormalOdds:
+      return grids.abnormal.ClickHeader(flags, static_cast<AbnormalOddsKind>(page.index), column);
+    case Kind::BetTypeComparison: return grids.betTypes.ClickHeader(flags, column);
+    default: return false;
+  }
 }
 
 std::string PageClipboardText(const RaceGrids& grids, const race::RaceLabels& labels,
@@ -106,11 +156,20 @@ std::string PageClipboardText(const RaceGrids& grids, const race::RaceLabels& la
       extra = {"1回目時刻:" + labels.seriesTimes[0], "2回目時刻:" + labels.seriesTimes[1],
                "3回目時刻:" + labels.seriesTimes[2], ""};
       break;
+    case Kind::AbnormalOdds:
+      extra = {""};
+      break;
+    case Kind::BetTypeComparison:
+    case Kind::Gap:
+    case Kind::Matrix:
+      extra = {"選択時刻:" + labels.currentTime};
+      break;
     case Kind::TimeSeries:
+    case Kind::BracketQuinella:
       break;
   }
-  const std::string title =
-      exporting::ClipboardTitle(page.tableName, grids.header.titles, extra, emptyLine);
+  const std::string name = page.kind == Kind::Matrix ? grids.matrix.MatrixName() : page.tableName;
+  const std::string title = exporting::ClipboardTitle(name, grids.header.titles, extra, emptyLine);
   return exporting::CopyWholeGrid(TableOf(grids, page).grid, title);
 }
 

@@ -40,6 +40,19 @@ bool RaceGrids::ClickRaceCardHeader(race::SortFlags& flags, int column) {
   return RaceCardSort().Click(raceCard.grid, flags.raceCard, column);
 }
 
+RaceGridViewSet::RaceGridViewSet(RaceGrids& grids)
+    : tables_(grids),
+      abnormal_(grids.abnormal),
+      betTypes_(grids.betTypes),
+      gaps_(grids.gaps),
+      matrix_(grids.matrix),
+      browsing_(grids.browsing) {
+  for (race::RaceViews* view : std::initializer_list<race::RaceViews*>{
+           &tables_, &abnormal_, &betTypes_, &gaps_, &matrix_, &browsing_}) {
+    Add(*view);
+  }
+}
+
 bool RaceGrids::ClickThreeSeriesHeader(race::SortFlags& flags, ThreeSeriesKind kind, int column) {
   return ThreeSeriesSort().Click(ThreeSeries(kind).grid, flags.threeSeries[static_cast<int>(kind)],
                                  column);

@@ -10,6 +10,7 @@
 #include "acquire/DataFolder.h"
 #include "analysis/RaceGridPages.h"
 #include "analysis/RaceGrids.h"
+#include "analysis/TableOptions.h"
 #include "app/AppPaths.h"
 #include "app/Clock.h"
 #include "app/IniFile.h"
@@ -88,8 +89,13 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, ShowOptio
   if (!index) return "show wants --race I (0-based index of the day's race list)";
   o.race = *index;
   if (!o.clicks.empty()) {
-    if (o.pages.size() != 1 || o.pages[0]->kind == analysis::GridPage::Kind::TimeSeries) {
-      return "--click-header wants one --table that sorts (出馬表 or a ３系列オッズ表 page)";
+    const bool sorts = o.pages.size() == 1 &&
+                       std::all_of(o.clicks.begin(), o.clicks.end(), [&](int column) {
+                         return analysis::SortsOnHeader(*o.pages[0], column);
+                       });
+    if (!sorts) {
+      return "--click-header wants one --table that sorts on that column (出馬表, a "
+             "３系列オッズ表 or 異常オッズ発見 page, 券種別オッズ比較)";
     }
   }
   if (o.pages.empty()) {
@@ -154,7 +160,8 @@ int RunShowCommand(const std::vector<std::string>& args) {
     }
   };
   analysis::RaceGrids grids;
-  analysis::RaceGridViews views(grids);
+  analysis::ApplyStoredTableOptions(grids, settings);
+  analysis::RaceGridViewSet views(grids);
   race::RaceBrowser browser({folder, settings, feedback, clock, views});
 
   browser.BuildDateList();
@@ -182,15 +189,7 @@ int RunShowCommand(const std::vector<std::string>& args) {
   }
 
   race::SortFlags& flags = browser.model().sortFlags;
-  for (int column : o.clicks) {
-    const analysis::GridPage& page = *o.pages[0];
-    if (page.kind == analysis::GridPage::Kind::RaceCard) {
-      grids.ClickRaceCardHeader(flags, column);
-    } else {
-      grids.ClickThreeSeriesHeader(flags, static_cast<analysis::ThreeSeriesKind>(page.index),
-                                   column);
-    }
-  }
+  for (int column : o.clicks) analysis::ClickPageHeader(grids, flags, *o.pages[0], column);
   for (const analysis::GridPage* page : o.pages) {
     const std::string text = analysis::PageClipboardText(grids, browser.model().labels, *page);
     std::fwrite(text.data(), 1, text.size(), stdout);
