@@ -147,9 +147,11 @@ void RacePages::AddStrip(const std::string& path, QWidget* strip) {
   box->setSpacing(2);
   box->addWidget(strip);
   parentTabs->removeTab(index);
-  box->addWidget(Unwrapped(page), 1);
+  QWidget* inner = Unwrapped(page);
+  box->addWidget(inner, 1);
+  inner->show();  // a page the tabs kept hidden stays hidden when it moves
   parentTabs->insertTab(index, container, caption);
-  innerOf_[container] = Unwrapped(page);
+  innerOf_[container] = inner;
   if (page != Unwrapped(page)) {
     innerOf_.erase(page);
     page->deleteLater();

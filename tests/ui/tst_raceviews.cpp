@@ -349,8 +349,22 @@ class RaceViewsTest : public QObject {
       emit Area(*form)->pages()->ViewOf("出馬表")->horizontalHeader()->sectionPressed(
           analysis::kCardFinish);
       form->grab().save(shots + "/race-card-by-finish.png");
-      Area(*form)->pages()->ShowPage("時系列ｵｯｽﾞ表/馬連");
-      form->grab().save(shots + "/quinella-odds-series.png");
+      const char* const pages[][2] = {
+          {"時系列ｵｯｽﾞ表/馬連", "quinella-odds-series"},
+          {"異常オッズ発見/単複比較/単÷複", "abnormal-ratio"},
+          {"異常オッズ発見/時差比較/単勝", "abnormal-time"},
+          {"券種別オッズ比較", "bet-types"},
+          {"断層表/単勝", "gaps"},
+          {"馬連マトリクス", "matrix"},
+          {"馬連・枠連", "bracket-quinella"},
+          {"オッズ閲覧", "browsing"},
+          {"グラフ", "charts"},
+          {"得票推移グラフ", "vote-trend"},
+          {"WIN5", "win5"}};
+      for (const auto& [path, file] : pages) {
+        Area(*form)->pages()->ShowPage(path);
+        form->grab().save(shots + "/" + file + ".png");
+      }
       Area(*form)->pages()->ShowPage("出馬表");
     }
     for (const char* name : {"TitleLabel1", "TitleLabel2", "TitleLabel3", "TitleLabel4",
