@@ -268,8 +268,10 @@ TEST_F(OddsBrowsingLoadTest, ThreeRunnersGetNoQuinellaSeriesListsOfTheRaceBefore
   for (int s = 0; s < 3; ++s) {
     EXPECT_TRUE(page.List(BrowsingList::Quinella, s).empty()) << s;
     EXPECT_TRUE(page.List(BrowsingList::QuinellaShare, s).empty()) << s;
-    EXPECT_EQ(page.quinellaSeriesTimes[static_cast<size_t>(s)], "") << s;
   }
+  // The captions still name the times of the quinella series that exist.
+  EXPECT_EQ(page.quinellaSeriesTimes,
+            (std::array<std::string, 3>{"09時30分", "09時30分", "15時30分"}));
   EXPECT_EQ(page.List(BrowsingList::Quinella, 3), (Lines{" 1　 1- 2　    5.0"}));
   EXPECT_EQ(page.List(BrowsingList::Win, 3).size(), 3u);
 }

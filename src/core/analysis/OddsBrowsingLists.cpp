@@ -80,6 +80,11 @@ void ForEachQuinella(int runners, const std::function<void(int, const std::strin
 
 std::string TenthsOdds(const Entry& e, int width) { return TenthsText(e.tenths, width); }
 
+std::string SeriesTime(std::string_view line) {
+  return HourMinuteCaption(
+      KeibaFunc::FieldAt(line, layout::kAnnouncedHhmm.pos, layout::kAnnouncedHhmm.width));
+}
+
 }  // namespace
 
 void WriteWinSeriesLists(OddsBrowsing& page, const std::vector<std::string>& seriesO1Lines,
@@ -90,8 +95,7 @@ void WriteWinSeriesLists(OddsBrowsing& page, const std::vector<std::string>& ser
   for (size_t s = 0; s < count; ++s) {
     const std::string& line = seriesO1Lines[s];
     const int column = static_cast<int>(s);
-    page.winSeriesTimes[s] = HourMinuteCaption(KeibaFunc::FieldAt(
-        line, layout::kAnnouncedHhmm.pos, layout::kAnnouncedHhmm.width));
+    page.winSeriesTimes[s] = SeriesTime(line);
 
     std::vector<Entry> win, low, high, bracket;
     for (int h = 1; h <= n; ++h) {
@@ -121,15 +125,19 @@ void WriteWinSeriesLists(OddsBrowsing& page, const std::vector<std::string>& ser
   }
 }
 
+void WriteQuinellaSeriesTimes(OddsBrowsing& page, const std::vector<std::string>& seriesO2Lines) {
+  page.ClearQuinellaSeries();
+  const size_t count = std::min<size_t>(seriesO2Lines.size(), kBrowsingSeries);
+  for (size_t s = 0; s < count; ++s) page.quinellaSeriesTimes[s] = SeriesTime(seriesO2Lines[s]);
+}
+
 void WriteQuinellaSeriesLists(OddsBrowsing& page, const std::vector<std::string>& seriesO2Lines,
                               int runners, bool newPayoutRate) {
-  page.ClearQuinellaSeries();
+  WriteQuinellaSeriesTimes(page, seriesO2Lines);
   const size_t count = std::min<size_t>(seriesO2Lines.size(), kBrowsingSeries);
   for (size_t s = 0; s < count; ++s) {
     const std::string& line = seriesO2Lines[s];
     const int column = static_cast<int>(s);
-    page.quinellaSeriesTimes[s] = HourMinuteCaption(KeibaFunc::FieldAt(
-        line, layout::kAnnouncedHhmm.pos, layout::kAnnouncedHhmm.width));
 
     std::vector<Entry> quinella;
     ForEachQuinella(Clamped(runners), [&](int q, const std::string& label) {

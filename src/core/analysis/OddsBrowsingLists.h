@@ -16,6 +16,11 @@ namespace analysis {
 void WriteWinSeriesLists(OddsBrowsing& page, const std::vector<std::string>& seriesO1Lines,
                          int runners, bool newPayoutRate);
 
+// Empties the series lists of the quinella group and sets their time
+// captions from the three-series quinella lines: a race too small for
+// quinella lists still names the times of its series.
+void WriteQuinellaSeriesTimes(OddsBrowsing& page, const std::vector<std::string>& seriesO2Lines);
+
 // Series lists of the quinella group and its share lists from the
 // three-series quinella lines, with their time captions. Combinations of
 // horses 1..runners.

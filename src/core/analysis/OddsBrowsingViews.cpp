@@ -13,7 +13,7 @@ void OddsBrowsingViews::RaceLoadStarted(const race::RaceContext&) { page_.Clear(
 
 void OddsBrowsingViews::TimePointColumns(const race::RaceContext& race) {
   WriteWinSeriesLists(page_, race.model.seriesO1Lines, race.runners(), race.model.newPayoutRate);
-  page_.ClearQuinellaSeries();
+  WriteQuinellaSeriesTimes(page_, race.model.seriesO2Lines);
 }
 
 void OddsBrowsingViews::QuinellaPopularityLists(const race::RaceContext& race) {
