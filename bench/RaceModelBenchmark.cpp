@@ -2,7 +2,9 @@
 // measured, the latest time point shown) and showing one time point, on a
 // race of 18 runners with 300 win/place/bracket and 300 quinella snapshots.
 // The plain runs use the do-nothing views and measure the model alone; the
-// "WithGrids" runs fill every grid of the race as the window does.
+// "WithGrids" runs fill the race card, time-series and three-series grids,
+// the "WithAllTables" runs every table and list of the window as well
+// (abnormal odds, bet types, gaps, quinella matrix, odds browsing).
 //
 // The folder is under $RACE_BENCH_DIR when set, else the system temp folder.
 #include <benchmark/benchmark.h>
@@ -109,6 +111,10 @@ void WriteRace(const acquire::DataFolder& folder) {
   Write(*folder.OddsFile(kKey, ".jvO2"), o2);
 }
 
+// What the loads refresh: the model alone, the race card with the time-series
+// and three-series grids, or every table of the window.
+enum class Views { Model, Grids, AllTables };
+
 struct Bench {
   // Both view sets are made before the catalogue loads the day.
   fs::path root;
@@ -119,13 +125,15 @@ struct Bench {
   race::RaceViews plainViews;
   analysis::RaceGrids grids;
   analysis::RaceGridViews gridViews{grids};
+  analysis::RaceGridViewSet allViews{grids};  // every table of the window
   race::RaceViews* views = &plainViews;
   race::DayCatalogue catalogue;
   race::RaceModel model;
 
-  Bench(fs::path dir, bool withGrids)
+  Bench(fs::path dir, Views which)
       : root(std::move(dir)), folder(root / "Data"), settings(root / "Vantelscope2.ini") {
-    if (withGrids) views = &gridViews;
+    if (which == Views::Grids) views = &gridViews;
+    if (which == Views::AllTables) views = &allViews;
     fs::remove_all(root);
     fs::create_directories(root / "Data");
     WriteRace(folder);
@@ -140,19 +148,20 @@ fs::path BenchFolder() {
   return fs::path(dir ? dir : fs::temp_directory_path().string()) / "palisandro-race-bench";
 }
 
-void BM_LoadRace(benchmark::State& state, bool withGrids) {
-  Bench b(BenchFolder(), withGrids);
+void BM_LoadRace(benchmark::State& state, Views which) {
+  Bench b(BenchFolder(), which);
   for (auto _ : state) {
     race::LoadRace(b.catalogue, b.model, 0, b.Context());
     benchmark::DoNotOptimize(b.model.timeList.data());
   }
   if (b.model.timeList.size() != kSnapshots) state.SkipWithError("time list incomplete");
 }
-BENCHMARK_CAPTURE(BM_LoadRace, Model, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadRace, WithGrids, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadRace, Model, Views::Model)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadRace, WithGrids, Views::Grids)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadRace, WithAllTables, Views::AllTables)->Unit(benchmark::kMillisecond);
 
-void BM_ShowTimePoint(benchmark::State& state, bool withGrids) {
-  Bench b(BenchFolder(), withGrids);
+void BM_ShowTimePoint(benchmark::State& state, Views which) {
+  Bench b(BenchFolder(), which);
   race::LoadRace(b.catalogue, b.model, 0, b.Context());
   int k = 0;
   for (auto _ : state) {
@@ -163,7 +172,9 @@ void BM_ShowTimePoint(benchmark::State& state, bool withGrids) {
   }
   if (b.catalogue.slots[0].current.o1Time.empty()) state.SkipWithError("no snapshot found");
 }
-BENCHMARK_CAPTURE(BM_ShowTimePoint, Model, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ShowTimePoint, WithGrids, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowTimePoint, Model, Views::Model)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowTimePoint, WithGrids, Views::Grids)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowTimePoint, WithAllTables, Views::AllTables)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
