@@ -358,6 +358,30 @@ class ChartPagesTest : public QObject {
     QVERIFY(labels[0].startsWith("15:00") && labels[1].startsWith("15:00"));
   }
 
+
+  // Qt lays out every tick at once: a vote axis that kept a small race's
+  // tick interval over a big race's range would ask for millions and hang.
+  void bigVoteTotalsKeepTheTickCountSmall() {
+    race::RaceModel big = SmallRace();
+    for (std::string& line : big.o1Lines)
+      line.replace(layout::kWinTotal.pos - 1, 11, "00250000000");
+    const auto ticks = [this] {
+      auto* axis = qobject_cast<QValueAxis*>(Plot("Chart11")->verticalAxis());
+      return axis ? (axis->max() - axis->min()) / axis->tickInterval() : -1.0;
+    };
+    Load(big);
+    QCOMPARE(AxisMax(Plot("Chart11")), 275000000.0);
+    QVERIFY(ticks() > 0 && ticks() <= 10);
+    auto* kind = Control<ChartRadioGroup>("RadioGroup14");
+    kind->button(1)->click();
+    kind->button(0)->click();
+    QCOMPARE(AxisMax(Plot("Chart11")), 275000000.0);
+    QVERIFY(ticks() > 0 && ticks() <= 10);
+    Load(race_);
+    QCOMPARE(AxisMax(Plot("Chart11")), 4620.0);
+    QVERIFY(ticks() > 0 && ticks() <= 10);
+  }
+
   void screenshots() {
     const race::RaceModel full = FullRace();
     Load(full);
