@@ -4,12 +4,8 @@
 // charts and odds browsing lists, and the WIN5 tab with its summary.
 //
 // Core headers come before Qt's: some name a member "slots".
-#include "acquire/AccumulatedAcquisition.h"
-#include "acquire/BulkOddsRun.h"
+#include "GeneratedRaceDay.h"
 #include "acquire/DataFolder.h"
-#include "acquire/DayFetch.h"
-#include "acquire/StoredRaceDays.h"
-#include "app/ErrorLog.h"
 #include "app/IniFile.h"
 #include "app/RecordingFeedback.h"
 #include "app/SettingsKeys.h"
@@ -17,7 +13,6 @@
 #include "jvlink/StoredJvLink.h"
 #include "keiba/Cp932.h"
 #include "race/RaceBrowser.h"
-#include "sample/Generator.h"
 //
 #include <QAbstractButton>
 #include <QAction>
@@ -190,40 +185,12 @@ class AnalysisPagesTest : public QObject {
   void initTestCase() {
     root_ = fs::temp_directory_path() / "tst_analysispages";
     fs::remove_all(root_);
-    sample::GeneratorOptions options;
-    options.out = root_ / "service";
-    options.firstDay = {2014, 6, 8};
-    options.seed = 3;
-    QVERIFY(sample::GenerateServiceFolder(options).ok());
+    // WIN5 is left for the window's own command.
+    const std::string failed = uitest::FileGeneratedRaceDay(
+        {{2014, 6, 8}, kDay, kDayKey}, root_ / "service", Paths(), clock_, steady_,
+        feedback_, jv_);
+    QVERIFY2(failed.empty(), failed.c_str());
     const app::AppPaths paths = Paths();
-    QVERIFY(paths.CreateFolders().ok());
-    jv_ = std::make_unique<jvlink::StoredJvLink>(options.out, clock_, steady_);
-    QCOMPARE(jv_->JVInit("test"), 0);
-
-    // Race details and entries, every race's odds and the results; WIN5 is
-    // left for the window's own command.
-    const acquire::DataFolder folder(paths.DataFolder());
-    app::IniFile ini(paths.SettingsFile());
-    acquire::AccumulatedAcquisition setup(*jv_, folder, ini, feedback_, clock_);
-    setup.SetSetupData(true);
-    setup.SetStartTime({2014, 6, 1, 0, 0, 0});
-    setup.Start();
-    for (int i = 0; i < 600 && setup.downloading(); ++i) {
-      steady_.Advance(std::chrono::seconds(1));
-      setup.PollDownload();
-    }
-    QVERIFY(!setup.downloading());
-    app::CancelFlag cancel;
-    acquire::BulkOddsRun bulk(*jv_, folder, feedback_, cancel);
-    bulk.SetDays(acquire::StoredRaceDays(folder));
-    QVERIFY(bulk.SelectDay(kDay));
-    QVERIFY(bulk.RunDay());
-    app::ErrorLog log(paths, clock_);
-    acquire::DayFetch results(*jv_, folder, feedback_, log, cancel);
-    acquire::DayFetchRequest request;
-    request.dayKey = kDayKey;
-    QVERIFY(results.FetchResults(request));
-    QVERIFY(!results.failureReported());
     context_ = std::make_unique<AppContext>(AppContext{paths, clock_, *jv_, feedback_});
 
     std::string bytes;

@@ -3,19 +3,14 @@
 // buttons, the clipboard copy and the odds fetch button.
 //
 // Core headers come before Qt's: some name a member "slots".
-#include "acquire/AccumulatedAcquisition.h"
-#include "acquire/BulkOddsRun.h"
+#include "GeneratedRaceDay.h"
 #include "acquire/DataFolder.h"
-#include "acquire/DayFetch.h"
-#include "acquire/StoredRaceDays.h"
 #include "analysis/RaceCard.h"
-#include "app/ErrorLog.h"
 #include "app/IniFile.h"
 #include "app/RecordingFeedback.h"
 #include "jvlink/StoredJvLink.h"
 #include "keiba/RecordField.h"
 #include "race/RaceBrowser.h"
-#include "sample/Generator.h"
 //
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -96,39 +91,11 @@ class RaceViewsTest : public QObject {
   void initTestCase() {
     root_ = fs::temp_directory_path() / "tst_raceviews";
     fs::remove_all(root_);
-    sample::GeneratorOptions options;
-    options.out = root_ / "service";
-    options.firstDay = {2014, 6, 7};
-    options.seed = 3;
-    QVERIFY(sample::GenerateServiceFolder(options).ok());
+    const std::string failed = uitest::FileGeneratedRaceDay(
+        {{2014, 6, 7}, kDay, "20140607"}, root_ / "service", Paths(), clock_, steady_,
+        feedback_, jv_);
+    QVERIFY2(failed.empty(), failed.c_str());
     const app::AppPaths paths = Paths();
-    QVERIFY(paths.CreateFolders().ok());
-    jv_ = std::make_unique<jvlink::StoredJvLink>(options.out, clock_, steady_);
-    QCOMPARE(jv_->JVInit("test"), 0);
-
-    // Race details and entries, then every race's odds, then the results.
-    const acquire::DataFolder folder(paths.DataFolder());
-    app::IniFile settings(paths.SettingsFile());
-    acquire::AccumulatedAcquisition setup(*jv_, folder, settings, feedback_, clock_);
-    setup.SetSetupData(true);
-    setup.SetStartTime({2014, 6, 1, 0, 0, 0});
-    setup.Start();
-    for (int i = 0; i < 600 && setup.downloading(); ++i) {
-      steady_.Advance(std::chrono::seconds(1));
-      setup.PollDownload();
-    }
-    QVERIFY(!setup.downloading());
-    app::CancelFlag cancel;
-    acquire::BulkOddsRun bulk(*jv_, folder, feedback_, cancel);
-    bulk.SetDays(acquire::StoredRaceDays(folder));
-    QVERIFY(bulk.SelectDay(kDay));
-    QVERIFY(bulk.RunDay());
-    app::ErrorLog log(paths, clock_);
-    acquire::DayFetch results(*jv_, folder, feedback_, log, cancel);
-    acquire::DayFetchRequest request;
-    request.dayKey = "20140607";
-    QVERIFY(results.FetchResults(request));
-    QVERIFY(!results.failureReported());
     context_ = std::make_unique<AppContext>(AppContext{paths, clock_, *jv_, feedback_});
   }
 
