@@ -44,7 +44,8 @@ void RaceArea::GetWin5BtnClick() {
 }
 
 void RaceArea::ClipBtn1Click() {
-  const analysis::GridPage* page = pages_->FrontPage();
+  // Hidden pages still hold the race shown before them: nothing is in front.
+  const analysis::GridPage* page = pagesShown_ ? pages_->FrontPage() : nullptr;
   if (!page || !page->copyable) {
     context_.feedback.Beep();
     context_.feedback.Inform(kNoTableInFront);
