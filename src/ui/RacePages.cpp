@@ -96,6 +96,11 @@ void RacePages::AddGridPage(const analysis::GridPage& page) {
 
 void RacePages::Refresh(const std::string& stdDevText) {
   for (GridModel* model : models_) model->Reset();
+  // A refresh that stopped early leaves its tables hidden, so they do not go
+  // on showing the values of the time point before.
+  for (const analysis::GridPage& page : analysis::RaceGridPages()) {
+    if (GridView* view = ViewOf(page.path)) view->setVisible(analysis::TableOf(grids_, page).shown);
+  }
   if (stdDev_) stdDev_->setText(Text(stdDevText));
   payoutPage_->setEnabled(true);
 }

@@ -1,6 +1,6 @@
-// How the main window's page area follows the loads: the clipboard copy
-// refuses while no page is shown instead of copying a race the window no
-// longer shows.
+// How the main window's page area follows the loads: a table that core hid
+// stays hidden on screen, and the clipboard copy refuses while no page is
+// shown instead of copying a race the window no longer shows.
 //
 // Core headers come before Qt's: some name a member "slots".
 #include "GeneratedRaceDay.h"
@@ -103,6 +103,34 @@ class PageWiringTest : public QObject {
     Copy(*form);
     QVERIFY(clipboard->text().startsWith(QString::fromUtf8("[時系列オッズ表]-[単勝]")));
     QVERIFY(feedback_.lines.empty());
+  }
+
+  // A time point whose odds file is gone stops the refresh with the race
+  // card hidden: it must not go on showing the odds of the time point before.
+  // The next race load shows it again.
+  void failedTimePointRefreshHidesTheRaceCard() {
+    auto form = OpenRace();
+    RaceArea* area = Area(*form);
+    GridView* card = area->pages()->ViewOf("出馬表");
+    QVERIFY(area->pages()->ShowPage("出馬表"));
+    QVERIFY(card->isVisible());
+    const race::RaceModel& model = area->browser().model();
+    QVERIFY(model.timeList.size() > 2);
+    const fs::path o1 = model.O1File();
+    std::string saved;
+    QVERIFY(io::ReadFile(o1, saved).ok());
+    fs::remove(o1);
+
+    SelectTime(*form, 0);
+    QCOMPARE(feedback_.lines,
+             (std::vector<std::string>{"beep", "inform: 該当レースの単複枠オッズが見つかりません。"}));
+    QVERIFY(!card->isVisible());
+    QVERIFY(area->pages()->isVisible());
+
+    QVERIFY(io::WriteFileAtomic(o1, saved).ok());
+    area->findChild<QListWidget*>("DatList")->setCurrentRow(kRace - 1);
+    area->findChild<QListWidget*>("DatList")->setCurrentRow(kRace);
+    QVERIFY(card->isVisible());
   }
 };
 
