@@ -141,7 +141,12 @@ RaceArea::RaceArea(AppContext& context, const app::IniFile& settings, app::Cance
   Refresh();
 }
 
-RaceArea::~RaceArea() = default;
+RaceArea::~RaceArea() {
+  // The pages and strips read core's tables through their models: they go
+  // before the core does, not after it with the rest of the children.
+  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+  delete analysis_;
+}
 
 race::RaceBrowser& RaceArea::browser() { return core_->browser; }
 std::string RaceArea::SelectedDayLabel() { return core_->browser.selectedDay(); }
