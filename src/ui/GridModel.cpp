@@ -137,7 +137,17 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
   if (section < 0 || section >= columnCount()) return {};
   switch (role) {
     case Qt::DisplayRole: return HeaderText(section);
-    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
+    case Qt::TextAlignmentRole: {
+      // Painted two-line captions start at the left edge and the top; plain
+      // header texts sit where the table's style puts its header row.
+      const size_t c = static_cast<size_t>(section);
+      const bool painted = c < table_.captions.size() &&
+                           !(table_.captions[c].line1.empty() && table_.captions[c].line2.empty());
+      if (painted || HeaderRows() == 0) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
+      const Qt::Alignment horizontal =
+          AlignmentOf(table_.StyleAt(0, section).align) & Qt::AlignHorizontal_Mask;
+      return QVariant::fromValue(horizontal | Qt::AlignVCenter);
+    }
     case Qt::FontRole: return TableFont(table_.layout);
     case Qt::BackgroundRole: {
       const QColor colour = HeaderRows() > 0 ? ColourOf(table_.StyleAt(0, section).background)
