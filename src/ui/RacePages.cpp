@@ -120,47 +120,43 @@ const analysis::GridPage* RacePages::FrontPage() const {
   return nullptr;
 }
 
-QWidget* RacePages::PageWidget(const std::string& path) const {
-  const QTabWidget* tabs = this;
+RacePages::TabPlace RacePages::PlaceOf(const std::string& path) const {
+  QTabWidget* tabs = const_cast<RacePages*>(this);
   size_t start = 0;
   while (tabs) {
     const size_t slash = path.find('/', start);
     const QString caption = Text(path.substr(start, slash - start));
-    QWidget* found = nullptr;
+    int index = -1;
     for (int i = 0; i < tabs->count(); ++i) {
-      if (tabs->tabText(i) == caption) found = tabs->widget(i);
+      if (tabs->tabText(i) == caption) index = i;
     }
-    if (!found || slash == std::string::npos) return found;
-    tabs = qobject_cast<QTabWidget*>(Unwrapped(found));
+    if (index < 0) return {};
+    if (slash == std::string::npos) return {tabs, index};
+    tabs = qobject_cast<QTabWidget*>(Unwrapped(tabs->widget(index)));
     start = slash + 1;
   }
-  return nullptr;
+  return {};
 }
 
 void RacePages::AddStrip(const std::string& path, QWidget* strip) {
-  QWidget* page = PageWidget(path);
-  if (!page) return;
-  auto* parentTabs = qobject_cast<QTabWidget*>(page->parentWidget()
-                                                   ? page->parentWidget()->parentWidget()
-                                                   : nullptr);
-  if (!parentTabs) return;
-  const int index = parentTabs->indexOf(page);
-  const QString caption = parentTabs->tabText(index);
+  const TabPlace place = PlaceOf(path);
+  if (!place.tabs) return;
+  QWidget* page = place.tabs->widget(place.index);
+  if (innerOf_.count(page)) {  // a page with a strip already: one more on top
+    static_cast<QVBoxLayout*>(page->layout())->insertWidget(0, strip);
+    return;
+  }
   auto* container = new QWidget;
   auto* box = new QVBoxLayout(container);
   box->setContentsMargins(0, 2, 0, 0);
   box->setSpacing(2);
   box->addWidget(strip);
-  parentTabs->removeTab(index);
-  QWidget* inner = Unwrapped(page);
-  box->addWidget(inner, 1);
-  inner->show();  // a page the tabs kept hidden stays hidden when it moves
-  parentTabs->insertTab(index, container, caption);
-  innerOf_[container] = inner;
-  if (page != Unwrapped(page)) {
-    innerOf_.erase(page);
-    page->deleteLater();
-  }
+  const QString caption = place.tabs->tabText(place.index);
+  place.tabs->removeTab(place.index);
+  box->addWidget(page, 1);
+  page->show();  // a page the tabs kept hidden stays hidden when it moves
+  place.tabs->insertTab(place.index, container, caption);
+  innerOf_[container] = page;
 }
 
 void RacePages::AddCustomPage(const std::string& caption, QWidget* page) {
@@ -178,23 +174,13 @@ void RacePages::AddCustomPage(const std::string& caption, QWidget* page) {
 }
 
 bool RacePages::ShowPage(const std::string& path) {
-  QTabWidget* tabs = this;
-  size_t start = 0;
-  std::string prefix;
-  while (tabs) {
-    const size_t slash = path.find('/', start);
-    const std::string caption = path.substr(start, slash - start);
-    int index = -1;
-    for (int i = 0; i < tabs->count(); ++i) {
-      if (tabs->tabText(i) == Text(caption)) index = i;
-    }
-    if (index < 0) return false;
-    tabs->setCurrentIndex(index);
+  if (!PlaceOf(path).tabs) return false;
+  // Each level of the path to the front, the outer page first.
+  for (size_t slash = path.find('/');; slash = path.find('/', slash + 1)) {
+    const TabPlace place = PlaceOf(path.substr(0, slash));
+    place.tabs->setCurrentIndex(place.index);
     if (slash == std::string::npos) return true;
-    tabs = qobject_cast<QTabWidget*>(Unwrapped(tabs->widget(index)));
-    start = slash + 1;
   }
-  return false;
 }
 
 QRect RacePages::NoticeBand() const {

@@ -48,8 +48,13 @@ class RacePages : public QTabWidget {
  private:
   QTabWidget* TabsFor(const std::string& parentPath);
   void AddGridPage(const analysis::GridPage& page);
-  // The page widget of a caption path as its parent tabs hold it.
-  QWidget* PageWidget(const std::string& path) const;
+  // The tabs holding the page of a caption path, and its index there; null
+  // tabs when no page has that path.
+  struct TabPlace {
+    QTabWidget* tabs = nullptr;
+    int index = -1;
+  };
+  TabPlace PlaceOf(const std::string& path) const;
   // The widget a tab shows, looking through a strip's container.
   QWidget* Unwrapped(QWidget* tab) const;
 
