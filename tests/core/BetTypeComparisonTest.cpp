@@ -63,10 +63,7 @@ race::RaceSlot MarketSlot() {
   gridtest::O1 o1("05291530");
   gridtest::O2 o2("05291530");
   WriteMarket(o1.line, o2.line);
-  slot.current.ResetForRefresh();
-  slot.current.currentO1 = o1.line;
-  slot.current.currentO2 = o2.line;
-  race::ComputeCurrentMeasures(slot.current, kRunners, false);
+  gridtest::SelectSnapshots(slot.current, o1.line, o2.line, kRunners);
   slot.finishPos = {3, 1, 0, 2};
   slot.finalPopularity = {2, 3, 0, 1};
   slot.finalWinOdds = {4.1, 2.4, 0, 1.9};

@@ -56,10 +56,7 @@ race::RaceSlot MarketSlot() {
   gridtest::O1 o1("05291530");
   gridtest::O2 o2("05291530");
   WriteMarket(o1.line, o2.line);
-  slot.current.ResetForRefresh();
-  slot.current.currentO1 = o1.line;
-  slot.current.currentO2 = o2.line;
-  race::ComputeCurrentMeasures(slot.current, kRunners, false);
+  gridtest::SelectSnapshots(slot.current, o1.line, o2.line, kRunners);
   slot.finishPos = {3, 0, 1, 2};
   return slot;
 }
@@ -137,11 +134,9 @@ TEST(GapTablesTest, TooFewHorsesLeaveOnlyTheHeaderRow) {
   GapTables gaps;
   gaps.Fill(MarketSlot(), kRunners);
   race::RaceSlot slot = MarketSlot();
-  slot.current.ResetForRefresh();
   gridtest::O1 o1("05291530");
   o1.Win(2, "0035");  // one horse with odds: no pair
-  slot.current.currentO1 = o1.line;
-  race::ComputeCurrentMeasures(slot.current, kRunners, false);
+  gridtest::SelectSnapshots(slot.current, o1.line, "", kRunners);
   gaps.Fill(slot, kRunners);
   for (int k = 0; k < kGapKinds; ++k) {
     EXPECT_EQ(gaps.tables[k].grid.rows(), 1) << k;

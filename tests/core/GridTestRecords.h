@@ -7,6 +7,7 @@
 
 #include "StoreTestRecords.h"
 #include "keiba/RecordTypes.h"
+#include "race/CurrentMeasures.h"
 #include "race/RecordLayout.h"
 
 namespace gridtest {
@@ -84,6 +85,16 @@ inline std::string Se(int horse, std::string_view nameCp932, std::string_view se
   SetField(se, 307, jockeyCp932);
   SetField(se, 91, trainerCp932);
   return se;
+}
+
+// The selected time point of `point` set to these snapshots (an empty O2
+// leaves it blank) and its measures computed, as the time-point view does.
+inline void SelectSnapshots(race::CurrentTimePoint& point, const std::string& o1,
+                            const std::string& o2, int runners) {
+  point.ResetForRefresh();
+  point.currentO1 = o1;
+  if (!o2.empty()) point.currentO2 = o2;
+  race::ComputeCurrentMeasures(point, runners, false);
 }
 
 }  // namespace gridtest
