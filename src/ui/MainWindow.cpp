@@ -25,6 +25,7 @@
 #include "app/AppInfo.h"
 #include "app/ErrorLog.h"
 #include "app/SettingsKeys.h"
+#include "io/FileIo.h"
 #include "race/DateList.h"
 
 namespace settings = app::settings;
@@ -238,7 +239,7 @@ void TMainForm::N9Click() {
 void TMainForm::HelpContentsItemClick() {
   const std::filesystem::path help = context_.paths.HelpDocument();
   if (std::filesystem::exists(help)) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help.string())));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(io::PathText(help))));
     return;
   }
   context_.feedback.Beep();
@@ -247,7 +248,7 @@ void TMainForm::HelpContentsItemClick() {
 
 void TMainForm::Viewerfor1Click() {
   const std::filesystem::path page = context_.paths.directory() / "LocalRacingEdition.html";
-  const QString url = QUrl::fromLocalFile(QString::fromStdString(page.string())).toString();
+  const QString url = QUrl::fromLocalFile(QString::fromStdString(io::PathText(page))).toString();
   const bool shown = std::filesystem::exists(page) && OpenWebPage(url);
   if (!shown) context_.feedback.Inform("ホームページの表示に失敗しました。");
 }

@@ -3,6 +3,7 @@
 // acquisition.
 #include "RaceAreaCore.h"
 #include "export/WinFiveSummary.h"
+#include "io/FileIo.h"
 // Qt headers after the core ones (see RaceAreaCore.h).
 #include <QAction>
 #include <QApplication>
@@ -91,7 +92,7 @@ void RaceArea::Win5SummaryClick() {
     context_.feedback.Beep();
     context_.feedback.Inform(summary.status.message());
   } else {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(summary.file.string())));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(io::PathText(summary.file))));
   }
   // The text goes to the clipboard even when the file could not be written.
   QApplication::clipboard()->setText(QString::fromUtf8(summary.clipboardText.data(),

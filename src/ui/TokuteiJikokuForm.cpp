@@ -3,6 +3,7 @@
 #include "acquire/DataFolder.h"
 #include "app/SettingsKeys.h"
 #include "export/SpecificTimeCsv.h"
+#include "io/FileIo.h"
 #include "race/RaceBrowser.h"
 //
 #include <QButtonGroup>
@@ -173,7 +174,7 @@ void TTokuteiJikokuForm::CsvOutBtnClick() {
       browser_.catalogue(), acquire::DataFolder(context_.paths.DataFolder()),
       context_.paths.CsvFolder(), Options(), [open](const std::filesystem::path& file) {
         if (!open) return;
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(io::PathText(file))));
       });
   context_.feedback.SetBusy(false);
   if (result.ok()) return;

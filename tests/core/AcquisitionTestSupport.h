@@ -19,6 +19,7 @@
 #include "keiba/Cp932.h"
 #include "keiba/RecordTypes.h"
 #include "sample/Generator.h"
+#include "TestPlatform.h"
 
 namespace acqtest {
 
@@ -148,7 +149,7 @@ class LoggingJvLink : public jvlink::JvLink {
 class AcquisitionSandbox {
  public:
   AcquisitionSandbox() {
-    unsetenv(jvlink::kFaultsEnvironmentVariable);
+    testplatform::UnsetEnvironment(jvlink::kFaultsEnvironmentVariable);
     // In memory where there is such a folder: the files are rewritten often
     // and each rewrite is flushed to disk.
     std::error_code ec;

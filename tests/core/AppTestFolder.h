@@ -2,7 +2,6 @@
 // A scratch folder for tests of the settings file, the error log and the
 // application paths, removed again at the end of the test.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,14 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "TestPlatform.h"
+
 namespace apptest {
 
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "palisandro-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no scratch folder";
-    path_ = pattern;
+    path_ = testplatform::MakeScratchFolder("palisandro");
+    if (path_.empty()) ADD_FAILURE() << "no scratch folder";
   }
   ~ScratchFolder() {
     std::error_code ec;
@@ -49,7 +49,7 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
 // not stop anything.
 inline void BlockAtomicRewrite(const std::filesystem::path& path) {
   std::filesystem::path temp = path;
-  temp += ".tmp" + std::to_string(::getpid());
+  temp += ".tmp" + std::to_string(testplatform::ProcessId());
   std::filesystem::create_directory(temp);
 }
 

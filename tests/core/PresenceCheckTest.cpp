@@ -7,6 +7,7 @@
 #include "app/RecordingFeedback.h"
 #include "jvlink/PresenceCheck.h"
 #include "jvlink/ServiceDiscovery.h"
+#include "TestPlatform.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ TEST(PresenceCheck, WithoutServiceBeepsExplainsAndGivesNothing) {
   const fs::path appDir = fs::temp_directory_path() / "presence-none";
   fs::remove_all(appDir);
   fs::create_directories(appDir);
-  ::unsetenv(jvlink::kServiceDirEnvironmentVariable);
+  testplatform::UnsetEnvironment(jvlink::kServiceDirEnvironmentVariable);
   app::RecordingFeedback feedback;
   EXPECT_FALSE(jvlink::CheckJvLinkPresent(appDir, feedback).has_value());
   EXPECT_EQ(feedback.lines,
@@ -30,11 +31,12 @@ TEST(PresenceCheck, ServiceBesideTheProgramIsFoundSilently) {
   fs::remove_all(appDir);
   fs::create_directories(appDir / "JVLink");
   std::ofstream(appDir / "JVLink" / "service.conf") << "# sample\n";
-  ::unsetenv(jvlink::kServiceDirEnvironmentVariable);
+  testplatform::UnsetEnvironment(jvlink::kServiceDirEnvironmentVariable);
   app::RecordingFeedback feedback;
   const auto found = jvlink::CheckJvLinkPresent(appDir, feedback);
   ASSERT_TRUE(found.has_value());
-  EXPECT_EQ(fs::canonical(*found), fs::canonical(appDir / "JVLink"));
+  EXPECT_EQ(found->kind, jvlink::JvLinkSource::Kind::kStoredService);
+  EXPECT_EQ(fs::canonical(found->serviceDir), fs::canonical(appDir / "JVLink"));
   EXPECT_TRUE(feedback.lines.empty());
   fs::remove_all(appDir);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Scratch folders and record edits for the sample generator tests.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,14 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "TestPlatform.h"
+
 namespace sampletest {
 
 class Scratch {
  public:
   Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "jvsample-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no scratch folder";
-    path_ = pattern;
+    path_ = testplatform::MakeScratchFolder("jvsample");
+    if (path_.empty()) ADD_FAILURE() << "no scratch folder";
   }
   ~Scratch() {
     std::error_code ec;

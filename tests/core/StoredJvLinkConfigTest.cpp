@@ -4,6 +4,7 @@
 #include "StoredJvLinkFixture.h"
 #include "jvlink/ServiceConfig.h"
 #include "jvlink/ServiceDiscovery.h"
+#include "TestPlatform.h"
 
 namespace {
 
@@ -56,12 +57,12 @@ TEST(StoredJvLinkDiscovery, EnvironmentFirstThenBesideTheProgram) {
   const fs::path beside = app.path() / "JVLink";
   const auto find = [&](const char* env) {
     if (env) {
-      setenv(jvlink::kServiceDirEnvironmentVariable, env, 1);
+      testplatform::SetEnvironment(jvlink::kServiceDirEnvironmentVariable, env);
     } else {
-      unsetenv(jvlink::kServiceDirEnvironmentVariable);
+      testplatform::UnsetEnvironment(jvlink::kServiceDirEnvironmentVariable);
     }
     auto found = jvlink::FindService(app.path());
-    unsetenv(jvlink::kServiceDirEnvironmentVariable);
+    testplatform::UnsetEnvironment(jvlink::kServiceDirEnvironmentVariable);
     return found;
   };
 

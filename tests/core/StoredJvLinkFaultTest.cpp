@@ -3,6 +3,7 @@
 
 #include "StoredJvLinkFixture.h"
 #include "jvlink/FaultPlan.h"
+#include "TestPlatform.h"
 
 namespace {
 
@@ -163,9 +164,9 @@ TEST(StoredJvLinkFault, ReadsFaultsFromServiceConfAndTheEnvironment) {
   h.folder.Write("service.conf",
                  "fault = JVRTOpen=-504@key:2026121205050101\n"
                  "fault = JVBogus=-1\n");
-  setenv(jvlink::kFaultsEnvironmentVariable, "JVClose=-201@call:2;JVRead=x", 1);
+  testplatform::SetEnvironment(jvlink::kFaultsEnvironmentVariable, "JVClose=-201@call:2;JVRead=x");
   auto& link = h.Start();
-  unsetenv(jvlink::kFaultsEnvironmentVariable);
+  testplatform::UnsetEnvironment(jvlink::kFaultsEnvironmentVariable);
 
   const auto& problems = link.ConfigProblems();
   ASSERT_EQ(problems.size(), 2u);

@@ -15,6 +15,7 @@
 
 #include "app/Clock.h"
 #include "jvlink/StoredJvLink.h"
+#include "TestPlatform.h"
 
 namespace jvtest {
 
@@ -78,7 +79,7 @@ std::string Concat(const Parts&... parts) {
 // moves only when told. The service is made by Start, after the folder's files
 // are in place, because it reads service.conf when made.
 struct Harness {
-  Harness() { unsetenv(jvlink::kFaultsEnvironmentVariable); }
+  Harness() { testplatform::UnsetEnvironment(jvlink::kFaultsEnvironmentVariable); }
 
   jvlink::StoredJvLink& Start(bool init = true) {
     link = std::make_unique<jvlink::StoredJvLink>(folder.path(), clock, time);

@@ -25,6 +25,7 @@
 #include "app/RecordingFeedback.h"
 #include "jvlink/StoredJvLink.h"
 #include "sample/Generator.h"
+#include "../core/TestPlatform.h"
 
 namespace uitest {
 
@@ -58,7 +59,7 @@ class Sandbox {
  public:
   // Two race days, 28 and 29 May 2011, with the next weekend's entries.
   explicit Sandbox(int downloadFilesPerSecond = 20) {
-    unsetenv(jvlink::kFaultsEnvironmentVariable);
+    testplatform::UnsetEnvironment(jvlink::kFaultsEnvironmentVariable);
     std::error_code ec;
     const fs::path base =
         fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();

@@ -1,5 +1,7 @@
 #include "acquire/DataFolder.h"
 
+#include "io/FileIo.h"
+
 #include <array>
 
 #include "keiba/ClockText.h"
@@ -22,10 +24,6 @@ bool IsPlainExtension(std::string_view extension) {
     if (!alnum) return false;
   }
   return true;
-}
-
-fs::path PathFromUtf8(const std::string& utf8) {
-  return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 // The name a racecourse gives its horse files, or empty when the code may not
@@ -75,7 +73,7 @@ std::string DayLabel(std::string_view raceDay) {
 std::optional<fs::path> DataFolder::DayFile(std::string_view raceDay,
                                             std::string_view extension) const {
   if (!IsValidRaceDay(raceDay) || !IsPlainExtension(extension)) return std::nullopt;
-  return root_ / PathFromUtf8(DayLabel(raceDay) + std::string(extension));
+  return root_ / io::PathFromUtf8(DayLabel(raceDay) + std::string(extension));
 }
 
 std::optional<fs::path> DataFolder::HorseFile(std::string_view raceDay,
@@ -83,7 +81,7 @@ std::optional<fs::path> DataFolder::HorseFile(std::string_view raceDay,
   if (!IsValidRaceDay(raceDay)) return std::nullopt;
   const std::string course = HorseFileCourseName(courseCode);
   if (course.empty()) return std::nullopt;
-  return root_ / PathFromUtf8(DayLabel(raceDay) + course + ".jvSEr");
+  return root_ / io::PathFromUtf8(DayLabel(raceDay) + course + ".jvSEr");
 }
 
 std::optional<fs::path> DataFolder::OddsFolder(std::string_view raceDay) const {

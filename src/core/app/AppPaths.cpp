@@ -5,6 +5,7 @@
 
 #include "app/AppInfo.h"
 #include "io/FileIo.h"
+#include "os/ExecutablePath.h"
 
 namespace app {
 
@@ -38,8 +39,8 @@ AppPaths::AppPaths(fs::path directory)
 
 AppPaths AppPaths::ForExecutable() {
   std::error_code ec;
-  const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec && executable.has_parent_path()) return AppPaths(executable.parent_path());
+  const auto executable = os::ExecutablePath();
+  if (executable && executable->has_parent_path()) return AppPaths(executable->parent_path());
   fs::path current = fs::current_path(ec);
   return AppPaths(ec ? fs::path(".") : current);
 }

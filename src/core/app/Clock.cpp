@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <ctime>
 
+#include "os/LocalTime.h"
+
 namespace app {
 
 DateTime SystemClock::Now() const {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = os::LocalTime(std::time(nullptr));
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
           local.tm_hour,        local.tm_min,     local.tm_sec};
 }

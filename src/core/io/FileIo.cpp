@@ -1,17 +1,24 @@
 #include "io/FileIo.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+
+#include "os/DurableReplace.h"
+#include "os/SystemError.h"
 
 namespace io {
 
 namespace fs = std::filesystem;
 
-std::string PathText(const fs::path& path) { return path.string(); }
+std::string PathText(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+fs::path PathFromUtf8(std::string_view utf8) {
+  return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
 
 Status ReadFile(const fs::path& path, std::string& out) {
   out.clear();
@@ -21,7 +28,7 @@ Status ReadFile(const fs::path& path, std::string& out) {
     return Status::IoError(PathText(path) + " はフォルダです。ファイルとして読めません。");
   }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return Status::IoError(PathText(path) + " を開けません: " + std::strerror(errno));
+  if (!in) return Status::IoError(PathText(path) + " を開けません: " + os::LastSystemErrorText());
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
   if (size < 0) return Status::IoError(PathText(path) + " を読めません。");
@@ -34,44 +41,12 @@ Status ReadFile(const fs::path& path, std::string& out) {
   return Status::Ok();
 }
 
-namespace {
-
-Status WriteAll(int fd, std::string_view bytes, const fs::path& shown) {
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return Status::IoError(PathText(shown) + " に書き込めません: " + std::strerror(errno));
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return Status::Ok();
-}
-
-}  // namespace
-
 Status WriteFileAtomic(const fs::path& path, std::string_view bytes) {
-  fs::path temp = path;
-  temp += ".tmp" + std::to_string(::getpid());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    return Status::IoError(PathText(path) + " を書き込めません: " + std::strerror(errno));
-  }
-  Status status = WriteAll(fd, bytes, path);
-  if (status.ok() && ::fsync(fd) != 0) {
-    status = Status::IoError(PathText(path) + " を書き込めません: " + std::strerror(errno));
-  }
-  if (::close(fd) != 0 && status.ok()) {
-    status = Status::IoError(PathText(path) + " を書き込めません: " + std::strerror(errno));
-  }
-  if (status.ok() && ::rename(temp.c_str(), path.c_str()) != 0) {
-    status = Status::IoError(PathText(path) + " を置き換えられません: " + std::strerror(errno));
-  }
-  if (!status.ok()) ::unlink(temp.c_str());
-  return status;
+  const auto failure = os::ReplaceFileDurably(path, bytes);
+  if (!failure) return Status::Ok();
+  const char* what = failure->step == os::ReplaceFailure::Step::kWrite ? " を書き込めません: "
+                                                                        : " を置き換えられません: ";
+  return Status::IoError(PathText(path) + what + failure->reason);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

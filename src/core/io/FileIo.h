@@ -25,7 +25,10 @@ std::vector<std::string> SplitLines(std::string_view text);
 // Joins lines, ending each with CR LF.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 
-// A path's text for messages (UTF-8 on this platform).
+// A path as UTF-8 text (for messages and names), and a path from UTF-8 text.
+// Windows keeps paths in UTF-16; going through these keeps Japanese names
+// such as 2011年05月29日東京.jvSEr intact on both systems.
 std::string PathText(const std::filesystem::path& path);
+std::filesystem::path PathFromUtf8(std::string_view utf8);
 
 }  // namespace io

@@ -9,6 +9,10 @@ namespace jvlink {
 
 inline constexpr const char* kServiceDirEnvironmentVariable = "PALISANDRO_JVLINK_DIR";
 
+// An empty appDir looks at the environment variable only.
 std::optional<std::filesystem::path> FindService(const std::filesystem::path& appDir);
+
+// True when folder holds a service.conf.
+bool HoldsService(const std::filesystem::path& folder);
 
 }  // namespace jvlink

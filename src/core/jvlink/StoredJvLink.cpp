@@ -1,7 +1,5 @@
 #include "jvlink/StoredJvLink.h"
 
-#include <cstdlib>
-
 #include "io/FileIo.h"
 #include "jvlink/AccumulatedCatalogue.h"
 #include "jvlink/AccumulatedStream.h"
@@ -10,6 +8,7 @@
 #include "jvlink/RequestText.h"
 #include "jvlink/ServiceFile.h"
 #include "keiba/Cp932.h"
+#include "os/Environment.h"
 
 namespace jvlink {
 
@@ -60,8 +59,8 @@ StoredJvLink::StoredJvLink(fs::path serviceDir, const app::Clock& clock,
       config_.problems.push_back("service.conf: " + status.message());
     }
   }
-  if (const char* text = std::getenv(kFaultsEnvironmentVariable); text && *text) {
-    if (const auto status = faults_.AddText(text); !status.ok()) {
+  if (const auto text = os::EnvironmentVariable(kFaultsEnvironmentVariable)) {
+    if (const auto status = faults_.AddText(*text); !status.ok()) {
       config_.problems.push_back(std::string(kFaultsEnvironmentVariable) + ": " +
                                  status.message());
     }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <map>
 
+#include "io/FileIo.h"
 #include "keiba/ClockText.h"
 
 namespace palisandro {
@@ -56,7 +57,7 @@ std::optional<app::DateTime> ParseDate(const std::string& text, bool timeAllowed
 }  // namespace
 
 const char kUsage[] =
-    "usage: palisandro [--app-dir DIR] [--service DIR] [--yes] fetch WHAT [options]\n"
+    "usage: palisandro [--app-dir DIR] [--service DIR | --jvlink KIND] [--yes] fetch WHAT [options]\n"
     "\n"
     "  fetch setup|normal [--from yyyy-mm-dd[Thh:mm:ss]]\n"
     "        accumulated data (set-up or normal) from the given moment; without --from\n"
@@ -75,7 +76,13 @@ const char kUsage[] =
     "\n"
     "  --app-dir DIR   application directory (default: the tool's own folder)\n"
     "  --service DIR   JV-Link service folder (default: $PALISANDRO_JVLINK_DIR, then\n"
-    "                  JVLink in the application directory)\n"
+    "                  JVLink in the application directory; on Windows the JV-Link\n"
+    "                  control is the default)\n"
+    "  --jvlink KIND   com[:PROGID]  the JV-Link control through COM (Windows;\n"
+    "                                ProgID JVDTLab.JVLink unless given)\n"
+    "                  wine[:PROGID] a JV-Link control installed under Wine, through\n"
+    "                                jvlink-bridge.exe (Linux)\n"
+    "                  default: $PALISANDRO_JVLINK, else the service folder\n"
     "  --yes           answer Yes to confirmation questions (otherwise No)\n"
     "\n"
     "Exit status: 0 done, 1 a JV-Link or write failure was reported (or the data\n"
@@ -97,11 +104,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--app-dir") {
       std::string dir;
       ok = p.Value(arg, dir);
-      o.appDir = dir;
+      o.appDir = io::PathFromUtf8(dir);
     } else if (arg == "--service") {
       std::string dir;
       ok = p.Value(arg, dir);
-      o.serviceDir = dir;
+      o.serviceDir = io::PathFromUtf8(dir);
+    } else if (arg == "--jvlink") {
+      std::string choice;
+      ok = p.Value(arg, choice);
+      o.jvlinkChoice = choice;
     } else if (arg == "--yes") {
       o.yes = true;
     } else if (arg == "--from") {

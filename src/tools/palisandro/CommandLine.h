@@ -1,6 +1,6 @@
 #pragma once
 // The arguments of the palisandro tool:
-//   palisandro [--app-dir DIR] [--service DIR] [--yes] fetch <what> [options]
+//   palisandro [--app-dir DIR] [--service DIR | --jvlink KIND] [--yes] fetch <what> [options]
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +25,7 @@ enum class Action {
 struct Options {
   std::optional<std::filesystem::path> appDir;
   std::optional<std::filesystem::path> serviceDir;
+  std::optional<std::string> jvlinkChoice;  // --jvlink: com[:PROGID] or wine[:PROGID]
   bool yes = false;
   Action action = Action::Normal;
   std::optional<app::DateTime> from;  // set-up and normal: the start point

@@ -15,6 +15,7 @@
 #include "app/Clock.h"
 #include "app/IniFile.h"
 #include "app/RecordingFeedback.h"
+#include "io/FileIo.h"
 #include "race/RaceBrowser.h"
 
 namespace palisandro {
@@ -54,14 +55,15 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, ShowOptio
   bool sawShow = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const bool takesValue = arg == "--app-dir" || arg == "--service" || arg == "--day" ||
+    const bool takesValue = arg == "--app-dir" || arg == "--service" || arg == "--jvlink" ||
+                            arg == "--day" ||
                             arg == "--race" || arg == "--time" || arg == "--table" ||
                             arg == "--click-header";
     if (takesValue && i + 1 >= args.size()) return arg + " needs a value";
     const std::string value = takesValue ? args[++i] : std::string();
     if (arg == "--app-dir") {
-      o.appDir = value;
-    } else if (arg == "--service" || arg == "--yes") {
+      o.appDir = io::PathFromUtf8(value);
+    } else if (arg == "--service" || arg == "--jvlink" || arg == "--yes") {
       // Accepted for symmetry with fetch; showing needs no service.
     } else if (arg == "--day") {
       day = value;
@@ -132,7 +134,7 @@ const char kShowUsage[] =
 
 bool IsShowCommand(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--app-dir" || args[i] == "--service") {
+    if (args[i] == "--app-dir" || args[i] == "--service" || args[i] == "--jvlink") {
       ++i;
     } else if (args[i].rfind("-", 0) != 0) {
       return args[i] == "show";

@@ -16,8 +16,9 @@
 #include "app/ErrorLog.h"
 #include "app/IniFile.h"
 #include "app/RecordingFeedback.h"
-#include "jvlink/ServiceDiscovery.h"
-#include "jvlink/StoredJvLink.h"
+#include "jvlink/OpenJvLink.h"
+#include "jvlink/PresenceCheck.h"
+#include "os/ProcessStart.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ void PrintLine(std::FILE* out, const std::string& text) {
 
 int main(int argc, char** argv) {
   using namespace palisandro;
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  os::UseUtf8Console();
+  const std::vector<std::string> args = os::Utf8Arguments(argc, argv);
   if (IsShowCommand(args)) return RunShowCommand(args);  // reads stored data only
   const ParsedCommandLine parsed = ParseCommandLine(args);
   if (parsed.help) {
@@ -60,25 +62,34 @@ int main(int argc, char** argv) {
     PrintLine(stderr, "palisandro: " + started.message());
   }
 
-  std::optional<fs::path> serviceDir;
-  if (options.serviceDir) {
-    std::error_code ec;
-    // A folder is a service only with its service.conf, as in the discovery.
-    if (fs::is_regular_file(*options.serviceDir / "service.conf", ec)) {
-      serviceDir = options.serviceDir;
-    }
-  } else {
-    serviceDir = jvlink::FindService(paths.directory());
+  // The JV-Link as the program would choose it, or as --service / --jvlink say.
+  const jvlink::ChosenJvLink chosen =
+      jvlink::ChooseJvLink(paths.directory(), {options.jvlinkChoice, options.serviceDir});
+  if (!chosen.error.empty()) {
+    std::fprintf(stderr, "palisandro: %s\n\n%s", chosen.error.c_str(), kUsage);
+    return kExitUsage;
   }
-  if (!serviceDir) {
-    PrintLine(stdout,
-              "JRA-VANのホームページより【JV-Link】を入手し、インストールしてください。");
+  std::string missing;
+  if (!chosen.source || !jvlink::JvLinkPresent(*chosen.source, paths.directory(), missing)) {
+    PrintLine(stdout, jvlink::kJvLinkMissingMessage);
+    if (!missing.empty()) PrintLine(stderr, "palisandro: " + missing);
     return kExitFailed;
   }
-  jvlink::StoredJvLink jvLink(*serviceDir, clock);
-  for (const std::string& problem : jvLink.ConfigProblems()) {
+  // Problems that are not result codes (COM failures, a bridge that died)
+  // go to the error log, as in the window, and to the terminal.
+  const auto reportProblem = [&errorLog](const std::string& problem) {
+    errorLog.AppendErrorLog(problem);
     PrintLine(stderr, "palisandro: " + problem);
+  };
+  jvlink::OpenedJvLink opened =
+      jvlink::OpenJvLink(*chosen.source, paths.directory(), clock, reportProblem);
+  for (const std::string& problem : opened.problems) PrintLine(stderr, "palisandro: " + problem);
+  if (!opened.jvLink) {
+    PrintLine(stdout, jvlink::kJvLinkMissingMessage);
+    PrintLine(stderr, "palisandro: " + opened.error);
+    return kExitFailed;
   }
+  jvlink::JvLink& jvLink = *opened.jvLink;
   const std::string softwareId = std::string(app::kSoftwareIdStem) + app::kVersionText;
   if (const int result = jvLink.JVInit(softwareId); result != 0) {
     PrintLine(stdout, "JVInitエラーが発生しました。：" + std::to_string(result));

@@ -1,0 +1,11 @@
+#include "os/LocalTime.h"
+
+namespace os {
+
+std::tm LocalTime(std::time_t moment) {
+  std::tm local{};
+  localtime_s(&local, &moment);
+  return local;
+}
+
+}  // namespace os
