@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "io/FileIo.h"
 
@@ -49,6 +51,26 @@ TEST_F(FileIoTest, FailedWriteKeepsTheOldFile) {
   std::string bytes;
   ASSERT_TRUE(io::ReadFile(file, bytes).ok());
   EXPECT_EQ(bytes, "kept");
+}
+
+// Windows keeps names in UTF-16: a day file named in UTF-8 must arrive there
+// as the same characters, be replaced in place and be listed back as UTF-8.
+TEST_F(FileIoTest, JapaneseFileNamesSurviveTheWayThroughTheSystem) {
+  const std::string name = "2011年05月29日東京.jvSEr";
+  const fs::path file = dir_ / io::PathFromUtf8("Data") / io::PathFromUtf8(name);
+  fs::create_directories(file.parent_path());
+  ASSERT_TRUE(io::WriteFileAtomic(file, "first\r\n").ok());
+  ASSERT_TRUE(io::WriteFileAtomic(file, "second\r\n").ok());
+
+  std::vector<std::string> listed;
+  for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+    listed.push_back(io::PathText(entry.path().filename()));
+  }
+  EXPECT_EQ(listed, std::vector<std::string>{name});
+  std::string bytes;
+  ASSERT_TRUE(io::ReadFile(file, bytes).ok());
+  EXPECT_EQ(bytes, "second\r\n");
+  EXPECT_EQ(io::PathText(file.filename()), name);
 }
 
 TEST(FileIoLines, SplitAndJoin) {
