@@ -155,9 +155,8 @@ class AcquisitionSandbox {
     std::error_code ec;
     const fs::path base =
         fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "palisandro-acq-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "no scratch folder";
-    root_ = pattern;
+    root_ = testplatform::MakeScratchFolder("palisandro-acq", base);
+    if (root_.empty()) ADD_FAILURE() << "no scratch folder";
     fs::create_directories(data());
     WriteService("service.conf", "download_files_per_second = 2\n");
   }

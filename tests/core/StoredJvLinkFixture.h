@@ -29,9 +29,8 @@ inline constexpr size_t kRaLength = 1272;
 class ServiceFolder {
  public:
   ServiceFolder() {
-    std::string pattern = (fs::temp_directory_path() / "jvlink-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "no temporary folder";
-    dir_ = pattern;
+    dir_ = testplatform::MakeScratchFolder("jvlink-test");
+    if (dir_.empty()) ADD_FAILURE() << "no temporary folder";
     Write("service.conf", "# test service\n");
   }
   ~ServiceFolder() {

@@ -24,14 +24,15 @@ inline long ProcessId() {
 #endif
 }
 
-// A new empty folder under the system's temporary folder.
-inline std::filesystem::path MakeScratchFolder(const std::string& prefix) {
+// A new empty folder under base (the system's temporary folder by default).
+inline std::filesystem::path MakeScratchFolder(
+    const std::string& prefix,
+    const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
   static std::atomic<unsigned> counter{0};
   std::random_device entropy;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        (prefix + "-" + std::to_string(ProcessId()) + "-" + std::to_string(entropy()) + "-" +
+        base / (prefix + "-" + std::to_string(ProcessId()) + "-" + std::to_string(entropy()) + "-" +
          std::to_string(counter++));
     std::error_code ec;
     if (std::filesystem::create_directory(folder, ec)) return folder;

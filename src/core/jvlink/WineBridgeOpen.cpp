@@ -3,6 +3,7 @@
 // input and output.
 #include "io/FileIo.h"
 #include "jvlink/PlatformJvLinks.h"
+#include "jvlink/WineBridgeJvLink.h"
 #include "os/Environment.h"
 
 namespace jvlink {
@@ -49,8 +50,9 @@ bool WineBridgePresent(const fs::path& appDir, std::string& why) {
 
 std::unique_ptr<JvLink> OpenWineBridge(const std::string& progId, const fs::path& appDir,
                                        ProblemReporter report, std::string& why) {
-  why = "Wine 経由の JV-Link はまだ使えません。";
-  return nullptr;
+  if (!WineBridgePresent(appDir, why)) return nullptr;
+  return std::make_unique<WineBridgeJvLink>(
+      WineBridgeCommand(WineLoader(), BridgeProgram(appDir), progId), std::move(report));
 }
 
 }  // namespace jvlink

@@ -69,7 +69,7 @@ int FetchAccumulated(const Options& o, Session& s) {
   // The window's 10 ms download timer.
   while (acquisition.downloading()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    HandleInterrupt(s);
+    s.feedback.ProcessPendingEvents();
     if (acquisition.downloading()) acquisition.PollDownload();
   }
   return ExitFor(acquisition.failureReported());

@@ -19,6 +19,7 @@
 #include "jvlink/OpenJvLink.h"
 #include "jvlink/PresenceCheck.h"
 #include "os/ProcessStart.h"
+#include "os/WindowMessages.h"
 
 namespace {
 
@@ -103,7 +104,12 @@ int main(int argc, char** argv) {
   app::CancelFlag cancel;
   Session session{jvLink, acquire::DataFolder(paths.DataFolder()), settings, errorLog, feedback,
                   cancel, clock, {}};
-  feedback.onPendingEvents = [&session] { HandleInterrupt(session); };
+  // Where the window's event loop would run: a COM control gets its window
+  // messages, and Ctrl+C acts as the cancel button.
+  feedback.onPendingEvents = [&session] {
+    os::DispatchPendingWindowMessages();
+    HandleInterrupt(session);
+  };
   InstallInterruptHandler();
   return RunFetch(options, session);
 }

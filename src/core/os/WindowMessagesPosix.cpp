@@ -1,0 +1,7 @@
+#include "os/WindowMessages.h"
+
+namespace os {
+
+void DispatchPendingWindowMessages() {}
+
+}  // namespace os
