@@ -7,14 +7,15 @@ namespace {
 
 TEST(AppPaths, FilesLieBesideTheDirectoryGivenWithoutTrailingSeparator) {
   const app::AppPaths paths("/opt/palisandro/");
-  EXPECT_EQ(paths.DirectoryText(), "/opt/palisandro");
+  // Paths compare element by element, so "\\" on Windows equals "/".
+  EXPECT_EQ(std::filesystem::path(paths.DirectoryText()), "/opt/palisandro");
   EXPECT_EQ(paths.SettingsFile(), "/opt/palisandro/Vantelscope2.ini");
   EXPECT_EQ(paths.ErrorLogFile(), "/opt/palisandro/ErrorLog.txt");
   EXPECT_EQ(paths.DataFolder(), "/opt/palisandro/Data");
   EXPECT_EQ(paths.CsvFolder(), "/opt/palisandro/CSV");
   EXPECT_EQ(paths.HelpDocument(), "/opt/palisandro/Vantelscope2.pdf");
   EXPECT_EQ(paths.DeveloperMarkerFile(), "/opt/palisandro/WuqfTzfmnqoulhMWyPrdvggiuPwax.azo");
-  EXPECT_EQ(app::AppPaths("/").DirectoryText(), "/");
+  EXPECT_EQ(std::filesystem::path(app::AppPaths("/").DirectoryText()), "/");
 }
 
 TEST(AppPaths, DeveloperMenuFollowsTheMarkerFile) {
@@ -45,7 +46,11 @@ TEST(AppPaths, CreateFoldersMakesMissingOnesAndKeepsExistingOnes) {
 
 TEST(AppPaths, ExecutableDirectoryHoldsTheRunningProgram) {
   const app::AppPaths paths = app::AppPaths::ForExecutable();
+#ifdef _WIN32
+  EXPECT_TRUE(std::filesystem::exists(paths.directory() / "core_tests.exe"));
+#else
   EXPECT_TRUE(std::filesystem::exists(paths.directory() / "core_tests"));
+#endif
 }
 
 }  // namespace

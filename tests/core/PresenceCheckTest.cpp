@@ -26,6 +26,7 @@ TEST(PresenceCheck, WithoutServiceBeepsExplainsAndGivesNothing) {
   fs::remove_all(appDir);
 }
 
+#ifndef _WIN32  // on Windows the control is the default, whatever lies beside the program
 TEST(PresenceCheck, ServiceBesideTheProgramIsFoundSilently) {
   const fs::path appDir = fs::temp_directory_path() / "presence-found";
   fs::remove_all(appDir);
@@ -40,5 +41,6 @@ TEST(PresenceCheck, ServiceBesideTheProgramIsFoundSilently) {
   EXPECT_TRUE(feedback.lines.empty());
   fs::remove_all(appDir);
 }
+#endif
 
 }  // namespace

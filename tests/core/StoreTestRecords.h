@@ -79,7 +79,11 @@ inline fs::path Utf8Path(std::string_view utf8) {
 inline std::vector<std::string> FilesUnder(const fs::path& root) {
   std::vector<std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), root).string());
+    if (entry.is_regular_file()) {
+      // "/" between folders and UTF-8 names on every system.
+      const std::u8string name = fs::relative(entry.path(), root).generic_u8string();
+      files.emplace_back(name.begin(), name.end());
+    }
   }
   std::sort(files.begin(), files.end());
   return files;

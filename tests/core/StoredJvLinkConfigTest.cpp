@@ -5,6 +5,7 @@
 #include "jvlink/ServiceConfig.h"
 #include "jvlink/ServiceDiscovery.h"
 #include "TestPlatform.h"
+#include "io/FileIo.h"
 
 namespace {
 
@@ -55,9 +56,9 @@ TEST(StoredJvLinkDiscovery, EnvironmentFirstThenBesideTheProgram) {
   jvtest::ServiceFolder named;
   jvtest::ServiceFolder app;
   const fs::path beside = app.path() / "JVLink";
-  const auto find = [&](const char* env) {
+  const auto find = [&](std::optional<std::string> env) {
     if (env) {
-      testplatform::SetEnvironment(jvlink::kServiceDirEnvironmentVariable, env);
+      testplatform::SetEnvironment(jvlink::kServiceDirEnvironmentVariable, *env);
     } else {
       testplatform::UnsetEnvironment(jvlink::kServiceDirEnvironmentVariable);
     }
@@ -66,19 +67,19 @@ TEST(StoredJvLinkDiscovery, EnvironmentFirstThenBesideTheProgram) {
     return found;
   };
 
-  EXPECT_EQ(find(nullptr), std::nullopt);
+  EXPECT_EQ(find(std::nullopt), std::nullopt);
   fs::create_directories(beside);
-  EXPECT_EQ(find(nullptr), std::nullopt);  // a folder without service.conf does not count
+  EXPECT_EQ(find(std::nullopt), std::nullopt);  // a folder without service.conf does not count
   app.Write("JVLink/service.conf", "");
-  EXPECT_EQ(find(nullptr), beside);
-  EXPECT_EQ(find(named.path().c_str()), named.path());
+  EXPECT_EQ(find(std::nullopt), beside);
+  EXPECT_EQ(find(io::PathText(named.path())), named.path());
   EXPECT_EQ(find(""), beside);
   const fs::path noService = named.path() / "empty";
   fs::create_directories(noService);
-  EXPECT_EQ(find(noService.c_str()), beside);
+  EXPECT_EQ(find(io::PathText(noService)), beside);
   fs::remove(beside / "service.conf");
   fs::create_directories(beside / "service.conf");  // a folder of that name is no service
-  EXPECT_EQ(find(noService.c_str()), std::nullopt);
+  EXPECT_EQ(find(io::PathText(noService)), std::nullopt);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(ComJvLinkMisbehaviourTest, BrokenReadGivesAnErrorAndOneReport) {
   } cases[] = {
       {"exception",
        "JV-Linkの呼び出しに失敗しました（JVRead）：Palisandro.StoredJVLink：テスト用の例外（JVRead "
-       "5 回目）"},
+       "5 件目）"},
       {"nullrecord", "JV-Linkの呼び出しに失敗しました（JVRead）：戻り値 "},
       {"textresult",
        "JV-Linkの呼び出しに失敗しました（JVRead）：戻り値が整数ではありません（VARIANT型 8）"},

@@ -14,22 +14,25 @@ win_bin=$(readlink -f "$2")
 wine=/usr/lib/wine/wine64
 standin=Palisandro.StoredJVLink
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+[ -n "${KEEP_WORK:-}" ] && echo "work folder: $work" || trap 'rm -rf "$work"' EXIT
 
 winpath() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
+# The service keeps a download cache, so every road gets its own copy.
 service="$work/service"
 "$linux_bin/jvlink-sample" --out "$service" --first-day 2011-05-21 --days 4 --seed 11 >/dev/null
-service_win=$(winpath "$service")
 race_key=$(ls "$service/realtime/0B41" | head -n 5 | tail -n 1 | cut -c1-16)
 
 roads=(linux-direct windows-direct windows-com linux-bridge)
 
-# run ROAD APPDIR FAULTS ARGS... : one tool run, its standard output kept.
+# run ROAD APPDIR FAULTS ARGS... : one tool run on the service copy beside
+# APPDIR (APPDIR.service), its standard output kept.
 run() {
   local road=$1 app=$2 faults=$3
   shift 3
-  local status=0
+  local status=0 service="$app.service"
+  local service_win
+  service_win=$(winpath "$service")
   case "$road" in
     linux-direct)
       PALISANDRO_JV_FAULTS="$faults" "$linux_bin/palisandro" --app-dir "$app" \
@@ -69,14 +72,15 @@ compare() {  # compare CASE REFERENCE_APP OTHER_APP ROAD [errors-may-add]
   summarise "$reference"
   summarise "$other"
   local failed=0
-  diff -u "$reference/summary-out.txt" "$other/summary-out.txt" || failed=1
+  diff -u "$reference/summary-out.txt" "$other/summary-out.txt" || { echo "printed texts differ"; failed=1; }
   if [ "$errors" = same ]; then
-    diff -u "$reference/summary-errors.txt" "$other/summary-errors.txt" 2>/dev/null || failed=1
+    diff -u "$reference/summary-errors.txt" "$other/summary-errors.txt" ||
+      { echo "error entries differ"; failed=1; }
   else  # the reference's entries, in order, among the other's
-    LC_ALL=C grep -a -F -x -f "$reference/summary-errors.txt" "$other/summary-errors.txt" |
-      diff -u "$reference/summary-errors.txt" - || failed=1
+    { LC_ALL=C grep -a -F -x -f "$reference/summary-errors.txt" "$other/summary-errors.txt" || true; } |
+      diff -u "$reference/summary-errors.txt" - || { echo "error entries differ"; failed=1; }
   fi
-  diff -r "$reference/Data" "$other/Data" || failed=1
+  diff -r "$reference/Data" "$other/Data" || { echo "stored files differ"; failed=1; }
   cmp -s "$reference/Vantelscope2.ini" "$other/Vantelscope2.ini" ||
     { [ ! -f "$reference/Vantelscope2.ini" ] && [ ! -f "$other/Vantelscope2.ini" ]; } ||
     { echo "Vantelscope2.ini differs"; failed=1; }
@@ -88,19 +92,37 @@ compare() {  # compare CASE REFERENCE_APP OTHER_APP ROAD [errors-may-add]
   echo "ok: $case_name: $road"
 }
 
+# start_from APPDIR [EARLIER_APPDIR]: an empty application folder on a fresh
+# service, or a copy of an earlier one with its service as it was left.
+start_from() {
+  local app=$1 earlier=${2:-}
+  mkdir -p "$app"
+  if [ -n "$earlier" ]; then
+    cp -a "$earlier/." "$app/"
+    cp -a "$earlier.service" "$app.service"
+    rm -f "$app/out.txt" "$app/err.txt"
+  else
+    cp -a "$service" "$app.service"
+  fi
+}
+
 # check CASE FAULTS STARTING_APP_OR_EMPTY ARGS... : every road from the same start.
 check() {
   local case_name=$1 faults=$2 start=$3
   shift 3
   for road in "${roads[@]}"; do
     local app="$work/$case_name/$road"
-    mkdir -p "$app"
-    if [ -n "$start" ]; then cp -a "$start/$road/." "$app/"; rm -f "$app/out.txt" "$app/err.txt"; fi
+    start_from "$app" "${start:+$start/$road}"
     run "$road" "$app" "$faults" "$@"
   done
   for road in "${roads[@]:1}"; do
     compare "$case_name" "$work/$case_name/linux-direct" "$work/$case_name/$road" "$road"
   done
+  # A fault that never fired would make the comparison prove nothing.
+  if [ -n "$faults" ] && ! grep -q 'エラー' "$work/$case_name/linux-direct/summary-out.txt"; then
+    echo "FAILED: the fault $faults of $case_name never fired"
+    exit 1
+  fi
 }
 
 # A clean season: set-up from a date, a bulk day, results of a day.
@@ -119,9 +141,8 @@ check fault-rtopen "JVRTOpen=-504@key:$race_key" "$work/setup" --yes fetch bulk 
 # same texts and files as the control's own internal error at that record.
 exception_case() {
   local app_com="$work/exception/windows-com" app_ref="$work/exception/linux-direct"
-  mkdir -p "$app_com" "$app_ref"
-  cp -a "$work/setup/windows-com/." "$app_com/"; rm -f "$app_com/out.txt" "$app_com/err.txt"
-  cp -a "$work/setup/linux-direct/." "$app_ref/"; rm -f "$app_ref/out.txt" "$app_ref/err.txt"
+  start_from "$app_com" "$work/setup/windows-com"
+  start_from "$app_ref" "$work/setup/linux-direct"
   PALISANDRO_STANDIN_EXCEPTION="JVRead:40" run windows-com "$app_com" "" --yes fetch bulk --day 2011-05-29
   run linux-direct "$app_ref" "JVRead=-401@record:40" --yes fetch bulk --day 2011-05-29
   # The COM road adds its worded report of the exception to the error log.

@@ -51,9 +51,9 @@ MisbehaviourPlan MisbehaviourPlan::FromEnvironment() {
   return text ? FromText(*text) : MisbehaviourPlan();
 }
 
-std::optional<Misbehaviour> MisbehaviourPlan::AtRead(int readCall) const {
+std::optional<Misbehaviour> MisbehaviourPlan::AtRecord(int record) const {
   for (const Entry& entry : entries_) {
-    if (entry.readCall == readCall) return entry.misbehaviour;
+    if (entry.record == record) return entry.misbehaviour;
   }
   return std::nullopt;
 }

@@ -2,8 +2,9 @@
 // Ways the stand-in can misbehave as a broken control would, so that tests can
 // see the COM side cope. They come from the environment variable
 // PALISANDRO_STANDIN_EXCEPTION, read when an object is made: entries
-// "JVRead:k" or "JVRead:k:kind" separated by ";", where k counts the JVRead
-// calls since the last JVOpen or JVRTOpen (1-based) and kind is one of
+// "JVRead:k" or "JVRead:k:kind" separated by ";": the JVRead that would hand
+// out the k-th record since the last JVOpen or JVRTOpen (1-based; file
+// switches and "downloading" answers do not count) does, by kind,
 //   exception    (default) the call fails with DISP_E_EXCEPTION and a filled EXCEPINFO
 //   nullrecord   a positive result with buff left a null BSTR
 //   textresult   the result comes back as a string, not an integer
@@ -26,12 +27,13 @@ class MisbehaviourPlan {
   static MisbehaviourPlan FromText(std::string_view text);
   static MisbehaviourPlan FromEnvironment();
 
-  // What the readCall-th JVRead since the last open must do, if anything.
-  std::optional<Misbehaviour> AtRead(int readCall) const;
+  // What the JVRead handing out the record-th record since the last open
+  // must do, if anything.
+  std::optional<Misbehaviour> AtRecord(int record) const;
 
  private:
   struct Entry {
-    int readCall;
+    int record;
     Misbehaviour misbehaviour;
   };
   std::vector<Entry> entries_;

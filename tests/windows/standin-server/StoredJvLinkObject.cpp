@@ -46,13 +46,13 @@ std::wstring WideName(Operation operation) {
   return os::WideFromUtf8(jvlink::OperationName(operation));
 }
 
-void FillException(EXCEPINFO* exception, int readCall) {
+void FillException(EXCEPINFO* exception, int record) {
   if (exception == nullptr) return;
   *exception = EXCEPINFO{};
   exception->scode = E_UNEXPECTED;
   exception->bstrSource = SysAllocString(kProgId);
   const std::wstring description =
-      os::WideFromUtf8("テスト用の例外（JVRead " + std::to_string(readCall) + " 回目）");
+      os::WideFromUtf8("テスト用の例外（JVRead " + std::to_string(record) + " 件目）");
   exception->bstrDescription = SysAllocString(description.c_str());
 }
 
@@ -175,7 +175,7 @@ HRESULT StoredJvLinkObject::Run(Operation operation, DispatchArguments& argument
       result = service_.JVSetUIProperties();
       return S_OK;
     case Operation::Open: {
-      readsSinceOpen_ = 0;
+      recordsSinceOpen_ = 0;
       int readcount = 0;
       int downloadcount = 0;
       std::string lastfiletimestamp;
@@ -193,7 +193,7 @@ HRESULT StoredJvLinkObject::Run(Operation operation, DispatchArguments& argument
     case Operation::Read:
       return Read(arguments, result, exception);
     case Operation::RTOpen:
-      readsSinceOpen_ = 0;
+      recordsSinceOpen_ = 0;
       result = service_.JVRTOpen(arguments.Text(0), arguments.Text(1));
       return S_OK;
     case Operation::Cancel:
@@ -207,20 +207,23 @@ HRESULT StoredJvLinkObject::Run(Operation operation, DispatchArguments& argument
 }
 
 HRESULT StoredJvLinkObject::Read(DispatchArguments& arguments, long& result, EXCEPINFO* exception) {
-  const int call = ++readsSinceOpen_;
-  const std::optional<Misbehaviour> misbehaviour = misbehaviours_.AtRead(call);
-  if (misbehaviour == Misbehaviour::Exception) {
-    FillException(exception, call);
-    return DISP_E_EXCEPTION;
-  }
   std::string buff;
   int size = static_cast<int>(arguments.OutInteger(1));
   std::string filename;
   const int code = service_.JVRead(buff, size, filename);
+  // Only a call that hands out a record counts, as a fault at record k of
+  // the stored-data service does; the record it would have given is lost
+  // with the failure.
+  std::optional<Misbehaviour> misbehaviour;
+  if (code > 0) misbehaviour = misbehaviours_.AtRecord(++recordsSinceOpen_);
+  if (misbehaviour == Misbehaviour::Exception) {
+    FillException(exception, recordsSinceOpen_);
+    return DISP_E_EXCEPTION;
+  }
   result = code;
   std::wstring record = jvlink::com::WideFromCp932(buff);
-  if (code > 0 && misbehaviour == Misbehaviour::Unmappable) record = UnmappableRecord(record);
-  if (code > 0 && misbehaviour == Misbehaviour::WrongLength) result = code + 1;
+  if (misbehaviour == Misbehaviour::Unmappable) record = UnmappableRecord(record);
+  if (misbehaviour == Misbehaviour::WrongLength) result = code + 1;
   if (misbehaviour == Misbehaviour::NullRecord) {
     arguments.SetNullText(0);
   } else {

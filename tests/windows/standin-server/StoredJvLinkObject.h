@@ -46,7 +46,7 @@ class StoredJvLinkObject final : public IDispatch {
   app::SystemClock clock_;
   jvlink::StoredJvLink service_;
   MisbehaviourPlan misbehaviours_;
-  int readsSinceOpen_ = 0;
+  int recordsSinceOpen_ = 0;
   // What the next result VARIANT must look like, set by a misbehaving read.
   std::optional<Misbehaviour> resultMisbehaviour_;
 };
