@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QUrl>
@@ -11,6 +12,14 @@
 
 namespace {
 
+#ifdef Q_OS_WIN
+// The registered browser's command line, "…\\browser.exe" -- "%1", or empty.
+QString DefaultBrowserExec() {
+  const QSettings command("HKEY_CLASSES_ROOT\\http\\shell\\open\\command",
+                          QSettings::NativeFormat);
+  return command.value(".").toString();
+}
+#else
 // The Exec line of the default browser's desktop entry, or empty.
 QString DefaultBrowserExec() {
   QProcess query;
@@ -30,6 +39,7 @@ QString DefaultBrowserExec() {
   }
   return {};
 }
+#endif
 
 }  // namespace
 
@@ -37,8 +47,12 @@ bool OpenWebPage(const QString& url) {
   if (QDesktopServices::openUrl(QUrl(url))) return true;
   const QString exec = DefaultBrowserExec();
   if (exec.isEmpty()) return false;
-  const std::string command = app::BrowserCommandLine(
-      app::DesktopExecAsCommand(exec.toStdString()), url.toStdString());
+#ifdef Q_OS_WIN
+  const std::string registered = exec.toStdString();  // already written with %1
+#else
+  const std::string registered = app::DesktopExecAsCommand(exec.toStdString());
+#endif
+  const std::string command = app::BrowserCommandLine(registered, url.toStdString());
   QStringList arguments = QProcess::splitCommand(QString::fromStdString(command));
   if (arguments.isEmpty()) return false;
   const QString program = arguments.takeFirst();

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/Clock.h"
+#include "io/FileIo.h"
+#include "os/ProcessStart.h"
 #include "sample/Generator.h"
 #include "sample/SampleArguments.h"
 #include "sample/ServiceCheck.h"
@@ -11,7 +13,7 @@
 int main(int argc, char** argv) {
   const app::DateTime now = app::SystemClock().Now();
   const sample::Date today{now.year, now.month, now.day};
-  std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args = os::Utf8Arguments(argc, argv);
   sample::SampleCommand command;
   std::string error;
   if (!sample::ParseSampleArguments(args, today, command, error)) {
@@ -26,7 +28,7 @@ int main(int argc, char** argv) {
       const std::vector<std::string> problems = sample::CheckServiceFolder(command.checkFolder);
       for (const std::string& p : problems) std::printf("%s\n", p.c_str());
       if (problems.empty()) {
-        std::printf("%s: no problems found\n", command.checkFolder.string().c_str());
+        std::printf("%s: no problems found\n", io::PathText(command.checkFolder).c_str());
         return 0;
       }
       std::fprintf(stderr, "jvlink-sample: the folder has the problems listed above\n");
@@ -40,7 +42,7 @@ int main(int argc, char** argv) {
         return status.code() == io::Status::Code::InvalidArgument ? 2 : 1;
       }
       std::printf("%s: %d race days, %d races, %d files, %.1f MB\n",
-                  command.generate.out.string().c_str(), report.raceDays, report.races,
+                  io::PathText(command.generate.out).c_str(), report.raceDays, report.races,
                   report.files, static_cast<double>(report.bytes) / 1e6);
       return 0;
     }
