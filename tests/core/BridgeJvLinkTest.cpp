@@ -1,21 +1,17 @@
 // The JV-Link through the bridge program, as the Linux program reaches a
-// control under Wine: here the Linux build of jvlink-bridge serves a
-// generated stored-data folder, so every result and record must be exactly
-// what the service gives directly. Bridges that fail in every way a child
-// process can fail give worded problems and JV-Link errors, never a crash or
-// a hang.
-#ifndef _WIN32  // the bridge is a Linux child process; Windows has no use for it
-
-#include <signal.h>
-
+// control under Wine and the 64-bit Windows program the 32-bit control: here
+// the bridge built beside the tests serves a generated stored-data folder, so
+// every result and record must be exactly what the service gives directly.
+// Bridges that fail in every way a child process can fail give worded
+// problems and JV-Link errors, never a crash or a hang.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,54 +20,46 @@
 #include "BridgeTestStreams.h"
 #include "StoredJvLinkFixture.h"
 #include "TestPlatform.h"
+#include "TestProcesses.h"
 #include "app/Clock.h"
+#include "io/FileIo.h"
+#include "jvlink/BridgeJvLink.h"
 #include "jvlink/BridgeProtocol.h"
 #include "jvlink/StoredJvLink.h"
-#include "jvlink/WineBridgeJvLink.h"
+#include "os/ExecutablePath.h"
 #include "sample/Generator.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using jvlink::BridgeJvLink;
 using jvlink::JvLink;
-using jvlink::WineBridgeJvLink;
 
 constexpr const char* kRaceDay = "20261108";
 constexpr const char* kNotAnswering = "JV-Link中継プログラムが応答しません";
+#ifdef _WIN32
+constexpr const char* kBridgeProgramName = "jvlink-bridge.exe";
+const std::string kAbruptEndReport =
+    "（終了コード " + std::to_string(testprocess::kAbruptExitCode) + "）";
+#else
+constexpr const char* kBridgeProgramName = "jvlink-bridge";
+const std::string kAbruptEndReport = "（シグナル 9 で終了）";
+#endif
 
-fs::path BridgeProgram() {
-  return fs::read_symlink("/proc/self/exe").parent_path() / "jvlink-bridge";
-}
+fs::path BridgeProgram() { return os::ExecutablePath().value().parent_path() / kBridgeProgramName; }
 
+// Arguments are UTF-8, whatever the system's code page.
+std::string Utf8(const fs::path& path) { return io::PathText(path); }
+
+// The folder is named with a closing separator: on Windows a backslash before
+// the closing quotation mark, which must reach the bridge as one.
 std::vector<std::string> ServingCommand(const fs::path& serviceDir) {
-  return {BridgeProgram().string(), "--service", serviceDir.string()};
+  return {Utf8(BridgeProgram()), "--service", Utf8(serviceDir / "")};
 }
 
-// The bridge serving serviceDir, started through a shell that first writes
-// its process id (kept by exec) to pidFile.
-std::vector<std::string> ServingCommandNoting(const fs::path& pidFile, const fs::path& serviceDir) {
-  return {"/bin/sh",
-          "-c",
-          "echo $$ > \"$0\"; exec \"$1\" --service \"$2\"",
-          pidFile.string(),
-          BridgeProgram().string(),
-          serviceDir.string()};
-}
-
-pid_t PidIn(const fs::path& file) {
-  std::ifstream in(file);
-  pid_t pid = 0;
-  in >> pid;
-  return pid;
-}
-
-// True once the process has ended (a zombie waiting to be collected, or gone).
-bool HasEnded(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string skipPid, skipName, state;
-  if (!(stat >> skipPid >> skipName >> state)) return true;
-  return state == "Z";
+std::optional<testprocess::ProcessId> RunningBridge() {
+  return testprocess::RunningChildNamed(kBridgeProgramName);
 }
 
 struct Reports {
@@ -181,7 +169,8 @@ class BridgeJvLinkTest : public ::testing::Test {
     // Downloads complete at once, so that only the order of results counts.
     apptest::WriteBytes(Service() / "service.conf", "download_files_per_second = 1000000\n");
   }
-  static fs::path Service() { return Scratch().path() / "service"; }
+  // A name with blanks and kana, which must reach the bridge intact.
+  static fs::path Service() { return Scratch().path() / u8"stored service データ"; }
   static apptest::ScratchFolder& Scratch() {
     static apptest::ScratchFolder folder;
     return folder;
@@ -212,7 +201,7 @@ class BridgeJvLinkTest : public ::testing::Test {
   }
 
   std::vector<std::string> BridgedSession() {
-    WineBridgeJvLink bridged(ServingCommand(Service()), reports.Reporter());
+    BridgeJvLink bridged(ServingCommand(Service()), reports.Reporter());
     return Session(bridged, RaceKey());
   }
 
@@ -264,8 +253,7 @@ TEST_F(BridgeJvLinkTest, InjectedFaultsGiveTheSameResultsThroughTheBridge) {
 }
 
 TEST_F(BridgeJvLinkTest, ABridgeThatDiesMidStreamIsAWordedErrorAndTheNextOpenRecovers) {
-  const fs::path pidFile = Scratch().path() / "bridge.pid";
-  WineBridgeJvLink link(ServingCommandNoting(pidFile, Service()), reports.Reporter());
+  BridgeJvLink link(ServingCommand(Service()), reports.Reporter());
   ASSERT_EQ(link.JVInit(jvtest::kSoftwareId), 0);
   int readcount = 0, downloadcount = 0;
   std::string last;
@@ -279,24 +267,23 @@ TEST_F(BridgeJvLinkTest, ABridgeThatDiesMidStreamIsAWordedErrorAndTheNextOpenRec
     if (result > 0) before.push_back(buff);
   }
 
-  const pid_t pid = PidIn(pidFile);
-  ASSERT_GT(pid, 0);
-  ::kill(pid, SIGKILL);
-  for (int wait = 0; wait < 500 && !HasEnded(pid); ++wait) std::this_thread::sleep_for(10ms);
+  const std::optional<testprocess::ProcessId> bridge = RunningBridge();
+  ASSERT_TRUE(bridge.has_value());
+  testprocess::EndAbruptly(*bridge);
   // The request goes to a pipe nobody reads any more: no SIGPIPE may end us.
   const int result = link.JVRead(buff, size, filename);
   EXPECT_LT(result, jvlink::result::kDownloading);
   EXPECT_TRUE(buff.empty() && filename.empty() && size == 0);
   EXPECT_TRUE(reports.Contain(kNotAnswering)) << reports.All();
   EXPECT_TRUE(reports.Contain("JVRead")) << reports.All();
-  EXPECT_TRUE(reports.Contain("シグナル 9")) << reports.All();
+  EXPECT_TRUE(reports.Contain(kAbruptEndReport)) << reports.All();
   EXPECT_EQ(link.JVClose(), 0);
 
   // The next open starts a new bridge, set up with the ID accepted before.
   ASSERT_EQ(link.JVOpen("RACEMING", "20261101000000", 1, readcount, downloadcount, last), 0)
       << reports.All();
   EXPECT_TRUE(reports.Contain("起動し直しました")) << reports.All();
-  EXPECT_NE(PidIn(pidFile), pid);
+  EXPECT_NE(RunningBridge(), bridge);
   std::vector<std::string> after;
   while (after.size() < before.size()) {
     const int read = link.JVRead(buff, size, filename);
@@ -307,34 +294,52 @@ TEST_F(BridgeJvLinkTest, ABridgeThatDiesMidStreamIsAWordedErrorAndTheNextOpenRec
 }
 
 TEST_F(BridgeJvLinkTest, ChildrenThatAreNoBridgeGiveWordedErrorsAtTheFirstCall) {
-  const fs::path otherVersion = Scratch().path() / "other-version";
-  apptest::WriteBytes(otherVersion, bridgetest::Framed(jvlink::bridge::EncodeHelloReply(
-                                        {jvlink::bridge::kProtocolVersion + 1, {}})));
   struct Case {
     const char* name;
     std::vector<std::string> command;
     const char* reported;
   };
+#ifdef _WIN32
+  // Windows has no stock program that echoes binary input or writes a file's
+  // bytes unchanged, so the replies of a wrong program are tried on Linux;
+  // they reach the same decoding on both systems.
   const Case cases[] = {
       {"a program that does not exist",
-       {"/nonexistent/jvlink-bridge", "--service", Service().string()},
+       {"C:\\nonexistent\\jvlink-bridge.exe", "--service", Utf8(Service())},
+       "JV-Link中継プログラムを起動できません：C:\\nonexistent\\jvlink-bridge.exe"},
+      {"a program that exits at once", {"cmd", "/c", "exit", "3"}, "（終了コード 3）"},
+      {"the bridge refusing its arguments",
+       {"cmd", "/c", Utf8(BridgeProgram()), "--colour", "2>NUL"},
+       "（終了コード 2）"},
+      {"a program printing text",
+       {"cmd", "/c", "echo", "wine:", "cannot", "find", "jvlink-bridge.exe"},
+       "が応答しません：開始の挨拶への応答が途中で切れました"},
+  };
+#else
+  const fs::path otherVersion = Scratch().path() / "other-version";
+  apptest::WriteBytes(otherVersion, bridgetest::Framed(jvlink::bridge::EncodeHelloReply(
+                                        {jvlink::bridge::kProtocolVersion + 1, {}})));
+  const Case cases[] = {
+      {"a program that does not exist",
+       {"/nonexistent/jvlink-bridge", "--service", Utf8(Service())},
        "JV-Link中継プログラムを起動できません：/nonexistent/jvlink-bridge"},
       {"a program that exits at once", {"/bin/sh", "-c", "exit 3"}, "（終了コード 3）"},
       {"the bridge refusing its arguments",
-       {"/bin/sh", "-c", "exec \"$0\" --colour 2>/dev/null", BridgeProgram().string()},
+       {"/bin/sh", "-c", "exec \"$0\" --colour 2>/dev/null", Utf8(BridgeProgram())},
        "（終了コード 2）"},
       {"a program printing text",
        {"/bin/sh", "-c", "echo 'wine: cannot find L\"jvlink-bridge.exe\"'; exec cat >/dev/null"},
        "が応答しません：開始の挨拶への応答が途中で切れました"},
       {"a program echoing its input", {"cat"}, "開始の挨拶への応答が読めません"},
       {"a bridge of another version",
-       {"/bin/sh", "-c", "cat \"$0\"; exec cat >/dev/null", otherVersion.string()},
+       {"/bin/sh", "-c", "cat \"$0\"; exec cat >/dev/null", Utf8(otherVersion)},
        "JV-Link中継プログラムの版が合いません"},
   };
+#endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reports seen;
-    WineBridgeJvLink link(c.command, seen.Reporter());
+    BridgeJvLink link(c.command, seen.Reporter());
     EXPECT_EQ(link.JVInit(jvtest::kSoftwareId), jvlink::result::kInternalError);
     ASSERT_EQ(seen.texts.size(), 1u) << seen.All();
     EXPECT_TRUE(seen.Contain(c.reported)) << seen.All();
@@ -347,43 +352,61 @@ TEST_F(BridgeJvLinkTest, ChildrenThatAreNoBridgeGiveWordedErrorsAtTheFirstCall) 
   }
 }
 
-// Under Wine the bridge's output pipe may stay open in a helper process after
-// the bridge is gone; the reader notices the bridge's end all the same.
+// The bridge's output pipe may stay open in another process after the bridge
+// is gone (a helper of Wine's, or a program the control started); the reader
+// notices the bridge's end all the same. Here the bridge leaves a silent
+// program behind that holds its output (and not the tests' error output) for
+// about 12 seconds, then ends.
 TEST_F(BridgeJvLinkTest, ABridgeThatEndsIsNoticedWhileAnotherProcessHoldsItsOutput) {
-  const fs::path pidFile = Scratch().path() / "holder.pid";
-  WineBridgeJvLink link(
-      {"/bin/sh", "-c", "sleep 60 2>/dev/null & echo $! > \"$0\"; exit 4", pidFile.string()},
-      reports.Reporter());
+#ifdef _WIN32
+  // start /b leaves the inner cmd running; it holds the output while ping waits.
+  const std::vector<std::string> command = {"cmd", "/c", "start", "/b",
+                                            "cmd", "/c", "ping -n 13 127.0.0.1 >NUL", "2>NUL",
+                                            "&", "exit", "4"};
+#else
+  const std::vector<std::string> command = {"/bin/sh", "-c", "sleep 12 2>/dev/null & exit 4"};
+#endif
+  BridgeJvLink link(command, reports.Reporter());
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(link.JVInit(jvtest::kSoftwareId), jvlink::result::kInternalError);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
   EXPECT_TRUE(reports.Contain("（終了コード 4）")) << reports.All();
-  if (const pid_t holder = PidIn(pidFile); holder > 0) ::kill(holder, SIGKILL);
 }
 
 TEST_F(BridgeJvLinkTest, ProblemsOfTheServedLinkAreReported) {
   jvtest::ServiceFolder folder;
   folder.Write("service.conf", "download_files_per_second = fast\n");
-  WineBridgeJvLink link(ServingCommand(folder.path()), reports.Reporter());
+  BridgeJvLink link(ServingCommand(folder.path()), reports.Reporter());
   EXPECT_EQ(link.JVInit(jvtest::kSoftwareId), 0);
   ASSERT_EQ(reports.texts.size(), 1u) << reports.All();
   EXPECT_NE(reports.texts[0].find("download_files_per_second"), std::string::npos);
 }
 
+#ifdef _WIN32
+// The command the Windows program uses: the bridge itself, making the control
+// through COM. One that is not installed is named in the report.
+TEST_F(BridgeJvLinkTest, TheDirectBridgeReportsAControlThatIsNotInstalled) {
+  BridgeJvLink link(jvlink::DirectBridgeCommand(BridgeProgram(), "Palisandro.NotInstalled"),
+                    reports.Reporter());
+  EXPECT_EQ(link.JVInit(jvtest::kSoftwareId), jvlink::result::kInternalError);
+  EXPECT_TRUE(reports.Contain("Palisandro.NotInstalled が登録されていません")) << reports.All();
+}
+#endif
+
 TEST_F(BridgeJvLinkTest, EndingTheLinkEndsTheBridgeItself) {
-  const fs::path pidFile = Scratch().path() / "ending.pid";
-  auto link = std::make_unique<WineBridgeJvLink>(ServingCommandNoting(pidFile, Service()),
-                                                 reports.Reporter());
+  auto link = std::make_unique<BridgeJvLink>(ServingCommand(Service()), reports.Reporter());
   ASSERT_EQ(link->JVInit(jvtest::kSoftwareId), 0);
-  const pid_t pid = PidIn(pidFile);
+  const std::optional<testprocess::ProcessId> bridge = RunningBridge();
+  ASSERT_TRUE(bridge.has_value());
   const auto start = std::chrono::steady_clock::now();
   link.reset();
   // Well within the grace before a kill: the bridge left at the end of its input.
   EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
-  EXPECT_FALSE(fs::exists("/proc/" + std::to_string(pid)));
+  EXPECT_TRUE(testprocess::HasEnded(*bridge));
+#ifndef _WIN32  // on Windows letting go is closing a handle, which no other process sees
+  EXPECT_TRUE(testprocess::IsCollected(*bridge));
+#endif
   EXPECT_TRUE(reports.texts.empty()) << reports.All();
 }
 
 }  // namespace
-
-#endif  // _WIN32

@@ -27,6 +27,8 @@ TEST(JvLinkSource, ChoicesAreReadOrRefusedInWords) {
   const Case cases[] = {
       {"com", true, Kind::kComControl, "JVDTLab.JVLink"},
       {"com:Palisandro.StoredJVLink", true, Kind::kComControl, "Palisandro.StoredJVLink"},
+      {"bridge", true, Kind::kBridge, "JVDTLab.JVLink"},
+      {"bridge:Palisandro.StoredJVLink", true, Kind::kBridge, "Palisandro.StoredJVLink"},
       {"wine", true, Kind::kWineBridge, "JVDTLab.JVLink"},
       {"wine:JVDTLab.JVLink", true, Kind::kWineBridge, "JVDTLab.JVLink"},
       {"", false, Kind::kStoredService, ""},
@@ -73,8 +75,11 @@ TEST_F(ChooseJvLinkTest, CommandLineThenEnvironmentThenServiceFolders) {
   const fs::path flagged = MakeService(app.path() / "flagged");
 
 #ifdef _WIN32
-  // On Windows the control is the default even with a folder beside the program.
-  EXPECT_EQ(jvlink::ChooseJvLink(app.path()).source->kind, Kind::kComControl);
+  // On Windows the control is the default even with a folder beside the
+  // program: loaded directly by a 32-bit program, through the bridge by a
+  // 64-bit one.
+  EXPECT_EQ(jvlink::ChooseJvLink(app.path()).source->kind,
+            sizeof(void*) == 4 ? Kind::kComControl : Kind::kBridge);
 #else
   EXPECT_EQ(jvlink::ChooseJvLink(app.path()).source->serviceDir, beside);
 #endif

@@ -15,6 +15,9 @@ constexpr bool kControlIsDefault = true;
 #else
 constexpr bool kControlIsDefault = false;
 #endif
+// The control is a 32-bit in-process server: a 64-bit program reaches it
+// through the 32-bit bridge.
+constexpr bool kControlLoadsHere = sizeof(void*) == 4;
 
 bool ValidProgId(std::string_view id) {
   if (id.empty() || id.size() > 39) return false;  // COM's limit for a ProgID
@@ -38,6 +41,7 @@ JvLinkSource StoredService(fs::path folder) {
 std::string JvLinkSource::Describe() const {
   switch (kind) {
     case Kind::kComControl: return "com:" + progId;
+    case Kind::kBridge: return "bridge:" + progId;
     case Kind::kWineBridge: return "wine:" + progId;
     case Kind::kStoredService: break;
   }
@@ -53,11 +57,15 @@ std::optional<JvLinkSource> ParseJvLinkSource(std::string_view text, std::string
   if (kind == "com") {
     source.kind = JvLinkSource::Kind::kComControl;
     source.progId = colon == std::string_view::npos ? kControlProgId : std::string(progId);
+  } else if (kind == "bridge") {
+    source.kind = JvLinkSource::Kind::kBridge;
+    source.progId = colon == std::string_view::npos ? kControlProgId : std::string(progId);
   } else if (kind == "wine") {
     source.kind = JvLinkSource::Kind::kWineBridge;
     source.progId = colon == std::string_view::npos ? kControlProgId : std::string(progId);
   } else {
-    error = "JV-Link の指定 \"" + std::string(text) + "\" が読めません（com[:ProgID] または wine[:ProgID]）。";
+    error = "JV-Link の指定 \"" + std::string(text) +
+            "\" が読めません（com[:ProgID]、bridge[:ProgID] または wine[:ProgID]）。";
     return std::nullopt;
   }
   if (!ValidProgId(source.progId)) {
@@ -83,7 +91,7 @@ ChosenJvLink ChooseJvLink(const fs::path& appDir, const JvLinkRequest& request) 
     chosen.source = StoredService(*service);
   } else if (kControlIsDefault) {
     JvLinkSource control;
-    control.kind = JvLinkSource::Kind::kComControl;
+    control.kind = kControlLoadsHere ? JvLinkSource::Kind::kComControl : JvLinkSource::Kind::kBridge;
     control.progId = kControlProgId;
     chosen.source = control;
   }

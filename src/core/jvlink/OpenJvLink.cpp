@@ -11,6 +11,7 @@ bool JvLinkPresent(const JvLinkSource& source, const std::filesystem::path& appD
                    std::string& why) {
   switch (source.kind) {
     case JvLinkSource::Kind::kComControl: return ComControlPresent(source.progId, why);
+    case JvLinkSource::Kind::kBridge: return BridgePresent(appDir, why);
     case JvLinkSource::Kind::kWineBridge: return WineBridgePresent(appDir, why);
     case JvLinkSource::Kind::kStoredService: break;
   }
@@ -25,6 +26,9 @@ OpenedJvLink OpenJvLink(const JvLinkSource& source, const std::filesystem::path&
   switch (source.kind) {
     case JvLinkSource::Kind::kComControl:
       opened.jvLink = OpenComControl(source.progId, std::move(report), opened.error);
+      break;
+    case JvLinkSource::Kind::kBridge:
+      opened.jvLink = OpenBridge(source.progId, appDir, std::move(report), opened.error);
       break;
     case JvLinkSource::Kind::kWineBridge:
       opened.jvLink = OpenWineBridge(source.progId, appDir, std::move(report), opened.error);

@@ -1,8 +1,10 @@
 #pragma once
 // A helper program run as a child process and spoken to through pipes: its
 // standard input and output are ours to write and read, its standard error is
-// ours, and it inherits our environment. Used on Linux for the JV-Link bridge
-// under Wine; Windows starts no children this way.
+// ours, and it inherits our environment. Used for the JV-Link bridge, which
+// holds the 32-bit control: under Wine on Linux, and directly by the 64-bit
+// Windows program. On Windows the child inherits no other handle of ours and
+// gets no console window of its own.
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -13,7 +15,8 @@
 
 namespace os {
 
-// How a child ended: an exit code, or the number of the signal that ended it.
+// How a child ended: an exit code, or the number of the signal that ended it
+// (Linux; on Windows a child ended by Kill exits with code 1).
 struct ChildExit {
   bool bySignal = false;
   int number = 0;
@@ -43,8 +46,11 @@ class ChildProcess {
   virtual void Kill() = 0;
 };
 
-// Starts argv[0] (looked up in PATH when it names no folder) with argv. On
-// failure nullptr, and error says why in the system's words.
+// Starts argv[0] with argv (UTF-8). A program named without a folder is
+// looked up in PATH; on Windows first in the system's usual places (this
+// program's folder, the current folder, the system folders), and ".exe" is
+// added to a name without an extension. On failure nullptr, and error says why
+// in the system's words.
 std::unique_ptr<ChildProcess> StartChildProcess(const std::vector<std::string>& argv,
                                                 std::string& error);
 

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <thread>
 
+#include "os/ChildProcessArguments.h"
 #include "os/SystemError.h"
 
 extern char** environ;
@@ -145,10 +146,8 @@ void ClosePipe(int fds[2]) {
 
 std::unique_ptr<ChildProcess> StartChildProcess(const std::vector<std::string>& argv,
                                                 std::string& error) {
-  if (argv.empty()) {
-    error = "no program named";
-    return nullptr;
-  }
+  error = ArgvProblem(argv);
+  if (!error.empty()) return nullptr;
   int toChild[2], fromChild[2];
   if (::pipe2(toChild, O_CLOEXEC) != 0) {
     error = LastSystemErrorText();

@@ -1,6 +1,7 @@
 #pragma once
-// A JV-Link served by another process: the bridge program (jvlink-bridge.exe
-// run by Wine on Linux) owning a control this program cannot load itself.
+// A JV-Link served by another process: the bridge program (jvlink-bridge.exe,
+// 32-bit, run by Wine on Linux or directly by the 64-bit Windows program)
+// owning a control this program cannot load itself.
 // Each operation is one request and one reply over the bridge's standard
 // input and output (BridgeProtocol.h).
 //
@@ -28,18 +29,23 @@ std::vector<std::string> WineBridgeCommand(const std::filesystem::path& wineLoad
                                            const std::filesystem::path& bridgeProgram,
                                            const std::string& progId);
 
-class WineBridgeJvLink : public JvLink {
+// The command line that serves the control of progId on Windows: the bridge
+// program itself.
+std::vector<std::string> DirectBridgeCommand(const std::filesystem::path& bridgeProgram,
+                                             const std::string& progId);
+
+class BridgeJvLink : public JvLink {
  public:
-  // command starts a bridge (WineBridgeCommand, or any program that speaks the
-  // bridge protocol); nothing runs until the first operation. report receives
-  // the bridge's failures and the problems the served control reports.
-  WineBridgeJvLink(std::vector<std::string> command,
-                   std::function<void(const std::string&)> report);
+  // command starts a bridge (WineBridgeCommand, DirectBridgeCommand, or any
+  // program that speaks the bridge protocol); nothing runs until the first
+  // operation. report receives the bridge's failures and the problems the
+  // served control reports.
+  BridgeJvLink(std::vector<std::string> command, std::function<void(const std::string&)> report);
   // Ends the bridge: it sees the end of its input, closes the control and
   // exits; one that does not within a few seconds is killed.
-  ~WineBridgeJvLink() override;
-  WineBridgeJvLink(const WineBridgeJvLink&) = delete;
-  WineBridgeJvLink& operator=(const WineBridgeJvLink&) = delete;
+  ~BridgeJvLink() override;
+  BridgeJvLink(const BridgeJvLink&) = delete;
+  BridgeJvLink& operator=(const BridgeJvLink&) = delete;
 
   int JVInit(const std::string& softwareId) override;
   int JVSetUIProperties() override;

@@ -1,7 +1,8 @@
-#include "jvlink/WineBridgeJvLink.h"
+#include "jvlink/BridgeJvLink.h"
 
 #include <chrono>
 
+#include "io/FileIo.h"
 #include "jvlink/BridgeFrame.h"
 
 namespace jvlink {
@@ -52,24 +53,29 @@ std::string MissingAnswer(const bridge::FrameRead& frame, const std::string& wha
 std::vector<std::string> WineBridgeCommand(const std::filesystem::path& wineLoader,
                                            const std::filesystem::path& bridgeProgram,
                                            const std::string& progId) {
-  return {wineLoader.string(), bridgeProgram.string(), "--progid", progId};
+  return {io::PathText(wineLoader), io::PathText(bridgeProgram), "--progid", progId};
 }
 
-WineBridgeJvLink::WineBridgeJvLink(std::vector<std::string> command,
-                                   std::function<void(const std::string&)> report)
+std::vector<std::string> DirectBridgeCommand(const std::filesystem::path& bridgeProgram,
+                                             const std::string& progId) {
+  return {io::PathText(bridgeProgram), "--progid", progId};
+}
+
+BridgeJvLink::BridgeJvLink(std::vector<std::string> command,
+                           std::function<void(const std::string&)> report)
     : command_(std::move(command)), report_(std::move(report)) {}
 
-WineBridgeJvLink::~WineBridgeJvLink() {
+BridgeJvLink::~BridgeJvLink() {
   if (!bridge_) return;
   bridge_->CloseInput();
   bridge_->WaitForExit(kExitGrace);
 }
 
-void WineBridgeJvLink::Report(const std::string& problem) const {
+void BridgeJvLink::Report(const std::string& problem) const {
   if (report_) report_(problem);
 }
 
-void WineBridgeJvLink::EndBridge(const std::string& problem, bool learnExit) {
+void BridgeJvLink::EndBridge(const std::string& problem, bool learnExit) {
   std::optional<os::ChildExit> exit;
   if (learnExit) {
     bridge_->CloseInput();
@@ -81,7 +87,7 @@ void WineBridgeJvLink::EndBridge(const std::string& problem, bool learnExit) {
   Report(problem + ExitText(exit));
 }
 
-bool WineBridgeJvLink::StartBridge(bool repeatInit) {
+bool BridgeJvLink::StartBridge(bool repeatInit) {
   std::string error;
   bridge_ = os::StartChildProcess(command_, error);
   if (!bridge_) {
@@ -107,7 +113,7 @@ bool WineBridgeJvLink::StartBridge(bool repeatInit) {
   return true;
 }
 
-bool WineBridgeJvLink::Greet() {
+bool BridgeJvLink::Greet() {
   // The first answer is where a wrong program or a missing bridge shows, so
   // the command is named.
   const std::string notAnswering =
@@ -140,7 +146,7 @@ bool WineBridgeJvLink::Greet() {
   return true;
 }
 
-std::optional<Reply> WineBridgeJvLink::Exchange(const Request& request) {
+std::optional<Reply> BridgeJvLink::Exchange(const Request& request) {
   const std::string what(OperationName(request.operation));
   BridgePipe pipe(*bridge_);
   if (!bridge::WriteFrame(pipe, bridge::EncodeRequest(request))) {
@@ -166,19 +172,19 @@ std::optional<Reply> WineBridgeJvLink::Exchange(const Request& request) {
   return reply;
 }
 
-std::optional<Reply> WineBridgeJvLink::Forward(const Request& request) {
+std::optional<Reply> BridgeJvLink::Forward(const Request& request) {
   if (!bridge_ && !StartBridge(request.operation != Operation::Init)) return std::nullopt;
   return Exchange(request);
 }
 
-int WineBridgeJvLink::ResultOf(Operation operation) {
+int BridgeJvLink::ResultOf(Operation operation) {
   Request request;
   request.operation = operation;
   const std::optional<Reply> reply = Forward(request);
   return reply ? reply->result : result::kInternalError;
 }
 
-int WineBridgeJvLink::JVInit(const std::string& softwareId) {
+int BridgeJvLink::JVInit(const std::string& softwareId) {
   Request request;
   request.operation = Operation::Init;
   request.softwareId = softwareId;
@@ -188,10 +194,10 @@ int WineBridgeJvLink::JVInit(const std::string& softwareId) {
   return reply->result;
 }
 
-int WineBridgeJvLink::JVSetUIProperties() { return ResultOf(Operation::SetUIProperties); }
+int BridgeJvLink::JVSetUIProperties() { return ResultOf(Operation::SetUIProperties); }
 
-int WineBridgeJvLink::JVOpen(const std::string& dataspec, const std::string& fromtime, int option,
-                             int& readcount, int& downloadcount, std::string& lastfiletimestamp) {
+int BridgeJvLink::JVOpen(const std::string& dataspec, const std::string& fromtime, int option,
+                         int& readcount, int& downloadcount, std::string& lastfiletimestamp) {
   Request request;
   request.operation = Operation::Open;
   request.dataspec = dataspec;
@@ -210,9 +216,9 @@ int WineBridgeJvLink::JVOpen(const std::string& dataspec, const std::string& fro
   return reply->result;
 }
 
-int WineBridgeJvLink::JVStatus() { return ResultOf(Operation::Status); }
+int BridgeJvLink::JVStatus() { return ResultOf(Operation::Status); }
 
-int WineBridgeJvLink::JVRead(std::string& buff, int& size, std::string& filename) {
+int BridgeJvLink::JVRead(std::string& buff, int& size, std::string& filename) {
   Request request;
   request.operation = Operation::Read;
   request.size = size;
@@ -229,7 +235,7 @@ int WineBridgeJvLink::JVRead(std::string& buff, int& size, std::string& filename
   return reply->result;
 }
 
-int WineBridgeJvLink::JVRTOpen(const std::string& dataspec, const std::string& key) {
+int BridgeJvLink::JVRTOpen(const std::string& dataspec, const std::string& key) {
   Request request;
   request.operation = Operation::RTOpen;
   request.dataspec = dataspec;
@@ -240,11 +246,11 @@ int WineBridgeJvLink::JVRTOpen(const std::string& dataspec, const std::string& k
 
 // With the bridge gone nothing is open or downloading any more: cancelling or
 // closing is done, and is no reason to start a new bridge.
-int WineBridgeJvLink::JVCancel() {
+int BridgeJvLink::JVCancel() {
   return lost_ && !bridge_ ? result::kOk : ResultOf(Operation::Cancel);
 }
 
-int WineBridgeJvLink::JVClose() {
+int BridgeJvLink::JVClose() {
   return lost_ && !bridge_ ? result::kOk : ResultOf(Operation::Close);
 }
 

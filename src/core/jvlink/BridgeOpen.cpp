@@ -1,9 +1,9 @@
-// Reaching a JV-Link control installed under Wine: the Wine loader starts
-// jvlink-bridge.exe, which owns the control and serves it over its standard
-// input and output.
+// Reaching the control through jvlink-bridge.exe, which owns it and serves it
+// over its standard input and output: started directly on Windows (a 64-bit
+// program cannot load the 32-bit control), or by the Wine loader on Linux.
 #include "io/FileIo.h"
+#include "jvlink/BridgeJvLink.h"
 #include "jvlink/PlatformJvLinks.h"
-#include "jvlink/WineBridgeJvLink.h"
 #include "os/Environment.h"
 
 namespace jvlink {
@@ -36,11 +36,7 @@ bool IsFile(const fs::path& path) {
 
 }  // namespace
 
-bool WineBridgePresent(const fs::path& appDir, std::string& why) {
-  if (!IsFile(WineLoader())) {
-    why = "Wine が見つかりません：" + io::PathText(WineLoader());
-    return false;
-  }
+bool BridgePresent(const fs::path& appDir, std::string& why) {
   if (!IsFile(BridgeProgram(appDir))) {
     why = "JV-Link中継プログラムが見つかりません：" + io::PathText(BridgeProgram(appDir));
     return false;
@@ -48,10 +44,25 @@ bool WineBridgePresent(const fs::path& appDir, std::string& why) {
   return true;
 }
 
+std::unique_ptr<JvLink> OpenBridge(const std::string& progId, const fs::path& appDir,
+                                   ProblemReporter report, std::string& why) {
+  if (!BridgePresent(appDir, why)) return nullptr;
+  return std::make_unique<BridgeJvLink>(DirectBridgeCommand(BridgeProgram(appDir), progId),
+                                        std::move(report));
+}
+
+bool WineBridgePresent(const fs::path& appDir, std::string& why) {
+  if (!IsFile(WineLoader())) {
+    why = "Wine が見つかりません：" + io::PathText(WineLoader());
+    return false;
+  }
+  return BridgePresent(appDir, why);
+}
+
 std::unique_ptr<JvLink> OpenWineBridge(const std::string& progId, const fs::path& appDir,
                                        ProblemReporter report, std::string& why) {
   if (!WineBridgePresent(appDir, why)) return nullptr;
-  return std::make_unique<WineBridgeJvLink>(
+  return std::make_unique<BridgeJvLink>(
       WineBridgeCommand(WineLoader(), BridgeProgram(appDir), progId), std::move(report));
 }
 
